@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// The date services the program relies on: OLE Automation date values, the day/month/year text
+// of a selector row, today's date and the text of a date value.
+namespace toolkit {
+
+// Days since 30 December 1899 at 00:00; the fraction is the time of day.
+using DateValue = double;
+
+inline const QDate DateValueEpoch{1899, 12, 30};
+
+DateValue dateValueOf(QDate date);
+
+// Reads "day/month/year" (the text a row of three selectors joins to), always in that order
+// whatever the locale. Each field is one or more ASCII digits; leading zeros are allowed. The text
+// is a date when the three numbers form a real calendar date in the years 100 to 9999.
+std::optional<QDate> parseDateText(QStringView dateText);
+
+// "7", "11", "1981" -> "7/11/1981": the texts as they stand, nothing trimmed.
+QString joinDateText(QStringView day, QStringView month, QStringView year);
+
+// The number as the selectors show it: plain decimal, no leading zeros.
+inline QString numberText(int n)
+{
+    return QString::number(n);
+}
+
+// The system's current date. Tests may pin it.
+QDate today();
+void setTodayForTesting(std::optional<QDate> pinned);
+
+// The text of a date value in the locale's short date format (always with a four-digit year),
+// then a blank and the time of day with seconds when the value has a fraction; the time alone
+// when the whole-day part is 0. Negative values follow the OLE rule: the fraction counts forward
+// from the day that the whole part names.
+QString dateValueText(DateValue value, const QLocale &locale = QLocale());
+
+} // namespace toolkit

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QComboBox>
+
+namespace toolkit {
+
+// An editable drop-down combo box that behaves as the program's selectors do:
+// - `chosen` comes only when the user chooses an item, from the drop-down list or by stepping with
+//   Up and Down (or the wheel); the text already shows the item then;
+// - text set, items added or the box cleared from code raise no event;
+// - the list keeps the order in which items were added, and typed text never becomes an item;
+// - no autocompletion;
+// - Up and Down step from the item that equals the shown text, whatever was chosen before.
+class SelectorCombo : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit SelectorCombo(QWidget *parent = nullptr);
+
+    QString text() const { return currentText(); }
+    void setText(const QString &text);
+    void appendItem(const QString &text) { addItem(text); }
+    // Removes every item and the shown text.
+    void clearAll();
+
+signals:
+    void chosen();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void stepFromShownText(int step);
+};
+
+} // namespace toolkit

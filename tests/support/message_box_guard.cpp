@@ -1,0 +1,55 @@
+#include "message_box_guard.h"
+
+#include "toolkit/message_box.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+GuardedTest::GuardedTest()
+{
+    toolkit::setMessageBoxHook([this](const QString &text) {
+        m_shown.push_back(text);
+        if (m_onShown)
+            m_onShown(text);
+    });
+    m_watchdog.setInterval(100);
+    connect(&m_watchdog, &QTimer::timeout, this, &GuardedTest::closeStrayModal);
+    m_watchdog.start();
+}
+
+GuardedTest::~GuardedTest()
+{
+    toolkit::setMessageBoxHook({});
+}
+
+QStringList GuardedTest::takeShown()
+{
+    return std::exchange(m_shown, {});
+}
+
+void GuardedTest::init()
+{
+    m_shown.clear();
+    m_strayModals.clear();
+    m_onShown = {};
+}
+
+void GuardedTest::cleanup()
+{
+    const QStringList left = takeShown();
+    const QStringList stray = std::exchange(m_strayModals, {});
+    if (!stray.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("a modal window opened past the hook: ") +
+                         stray.join(u", ")));
+    if (!left.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("unexpected message box: ") + left.join(u" | ")));
+}
+
+void GuardedTest::closeStrayModal()
+{
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        m_strayModals.push_back(modal->windowTitle());
+        modal->close();
+    }
+}
