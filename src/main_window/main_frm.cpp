@@ -319,16 +319,11 @@ void MainFrm::InitMainWindow()
     for (int day = 1; day <= 31; ++day)
         days << toolkit::numberText(day);
     for (auto *combo : {ui.Combo3, ui.Combo6, ui.Combo10})
-        combo->addItems(years);
+        combo->appendItems(years);
     for (auto *combo : {ui.Combo2, ui.Combo5, ui.Combo9})
-        combo->addItems(months);
+        combo->appendItems(months);
     for (auto *combo : {ui.Combo1, ui.Combo4, ui.Combo8})
-        combo->addItems(days);
-    // The condition row shows today; the entry row starts empty.
-    for (auto *combo : {ui.Combo3, ui.Combo2, ui.Combo1, ui.Combo6, ui.Combo5, ui.Combo4})
-        combo->setText(combo->text());
-    for (auto *combo : {ui.Combo10, ui.Combo9, ui.Combo8})
-        combo->setText(QString());
+        combo->appendItems(days);
     SetTodayDate();
 
     setBackColor(ui.Label14, chart::IntuitiveColor);
@@ -339,7 +334,6 @@ void MainFrm::InitMainWindow()
 
     for (const HelpTopic &topic : HelpTopics())
         ui.Combo7->appendItem(topic.name);
-    ui.Combo7->setText(ui.Combo7->text());
 
     List_LoadAtStart();
 }
@@ -571,7 +565,7 @@ void MainFrm::List_SaveAtClose()
 
 void MainFrm::List_FillNames()
 {
-    m_ui.Combo11->addItems(birth_list::entryNames(listEntries()));
+    m_ui.Combo11->appendItems(birth_list::entryNames(listEntries()));
 }
 
 void MainFrm::setBirthRow(QDate date)

@@ -28,6 +28,16 @@ void SelectorCombo::setText(const QString &text)
     setEditText(text);
 }
 
+void SelectorCombo::appendItems(const QStringList &texts)
+{
+    const QString shown = currentText();
+    {
+        const QSignalBlocker blocker(this);
+        addItems(texts);
+    }
+    setText(shown);
+}
+
 void SelectorCombo::clearAll()
 {
     const QSignalBlocker blocker(this);

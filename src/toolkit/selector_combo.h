@@ -20,7 +20,9 @@ public:
 
     QString text() const { return currentText(); }
     void setText(const QString &text);
-    void appendItem(const QString &text) { addItem(text); }
+    // Append at the end of the list; the shown text stays as it is.
+    void appendItems(const QStringList &texts);
+    void appendItem(const QString &text) { appendItems({text}); }
     // Removes every item and the shown text.
     void clearAll();
 
