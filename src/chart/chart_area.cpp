@@ -51,13 +51,15 @@ void ChartArea::paint(QPainter &painter, const ChartRecord &record, const QFont 
     painter.fillRect(toolkit::rectFromTwips(block.left, block.top, block.width, block.height),
                      qColor(block.color));
 
-    painter.save();
-    painter.scale(1.0 / toolkit::TwipsPerPixel, 1.0 / toolkit::TwipsPerPixel);
+    // The fixed lines run along pixel rows and columns: each fills the pixel it starts in.
     for (const FixedLine &line : fixed.lines) {
-        painter.setPen(pixelPen(painter, line.color));
-        painter.drawLine(QPointF(line.x1, line.y1), QPointF(line.x2, line.y2));
+        const QRectF pixels(toolkit::pixelsFromTwips(line.x1), toolkit::pixelsFromTwips(line.y1),
+                            toolkit::pixelsFromTwips(line.x2 - line.x1),
+                            toolkit::pixelsFromTwips(line.y2 - line.y1));
+        painter.fillRect(
+            pixels.adjusted(0, 0, pixels.width() == 0 ? 1 : 0, pixels.height() == 0 ? 1 : 0),
+            qColor(line.color));
     }
-    painter.restore();
 
     painter.setFont(font);
     for (const FixedLabel &label : fixed.labels) {
@@ -68,12 +70,18 @@ void ChartArea::paint(QPainter &painter, const ChartRecord &record, const QFont 
         painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, label.text);
     }
 
+    // A pen as wide as a logical pixel is centred on its path; shifting by half a device pixel less
+    // than half a logical pixel makes a point cover the logical pixel it lies in, as on a plain
+    // screen, whatever the ratio.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const qreal shift = 0.5 - 0.5 / ratio;
+    painter.translate(shift, shift);
     painter.scale(1.0 / toolkit::TwipsPerPixel, 1.0 / toolkit::TwipsPerPixel);
     for (const Stroke &stroke : record.strokes()) {
         painter.setPen(pixelPen(painter, stroke.color));
-        if (stroke.points.size() == 1)
-            painter.drawPoint(stroke.points.front());
-        else
+        // The point that starts a stroke is drawn, then the lines from it.
+        painter.drawPoint(stroke.points.front());
+        if (stroke.points.size() > 1)
             painter.drawPolyline(stroke.points.data(), static_cast<int>(stroke.points.size()));
     }
 }

@@ -22,7 +22,7 @@ public:
     // Removes every curve; the fixed contents stay.
     void clear();
 
-    // Paints the area, `logicalSize` pixels at 15 twips each, with `font` for the scale labels.
+    // Paints the area at 15 twips a logical pixel, with `font` for the scale labels.
     static void paint(QPainter &painter, const ChartRecord &record, const QFont &font);
 
 signals:

@@ -1,0 +1,196 @@
+#include "chart/cycle_model.h"
+
+#include "toolkit/date_services.h"
+
+#include <QTest>
+
+using namespace chart;
+using Routine = CurveCall::Routine;
+
+namespace {
+
+ChartSettings standardSettings()
+{
+    ChartSettings s;
+    s.PhysicalPeriod = 23;
+    s.EmotionalPeriod = 28;
+    s.IntellectualPeriod = 33;
+    s.IntuitivePeriod = 38;
+    s.AestheticPeriod = 43;
+    s.AwarenessPeriod = 48;
+    s.SpiritualPeriod = 53;
+    s.ZeroLineY = 2280;
+    s.DayWidth = 240;
+    return s;
+}
+
+double daySpan(QDate birth, QDate condition)
+{
+    return toolkit::dateValueOf(condition) - toolkit::dateValueOf(birth);
+}
+
+} // namespace
+
+class TestCycleModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void placesEachCycle_data();
+    void placesEachCycle();
+    void phaseIsNeverNegativeNorThePeriod();
+    void secondaryCallsOfTheWorkedExample();
+    void callOrderOfEachKind();
+    void rowTest_data();
+    void rowTest();
+};
+
+void TestCycleModel::placesEachCycle_data()
+{
+    QTest::addColumn<double>("span");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<double>("phase");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<double>("X");
+    QTest::addColumn<double>("d");
+
+    // 7/11/1981 to 1/1/2009.
+    const double example = daySpan(QDate(1981, 11, 7), QDate(2009, 1, 1));
+    QTest::newRow("example physical") << example << 23 << 4.0 << 2880 << 3120.0 << 8400.0;
+    QTest::newRow("example emotional") << example << 28 << 5.0 << 2640 << 2880.0 << 9360.0;
+    QTest::newRow("example intellectual") << example << 33 << 17.0 << -240 << 0.0 << 7680.0;
+    QTest::newRow("example intuitive") << example << 38 << 37.0 << -5040 << -4800.0 << 4080.0;
+    QTest::newRow("example aesthetic") << example << 43 << 27.0 << -2640 << -2400.0 << 7680.0;
+    QTest::newRow("example awareness") << example << 48 << 29.0 << -3120 << -2880.0 << 8400.0;
+    QTest::newRow("example spiritual") << example << 53 << 6.0 << 2400 << 2640.0 << 15120.0;
+
+    // Equal dates: every wave rises at the right edge of the condition day's column.
+    QTest::newRow("equal dates 23") << 0.0 << 23 << 0.0 << 3840 << 4080.0 << 9360.0;
+    QTest::newRow("equal dates 53") << 0.0 << 53 << 0.0 << 3840 << 4080.0 << 16560.0;
+    // The condition date one day before the birth date.
+    QTest::newRow("a day before 23") << -1.0 << 23 << 22.0 << -1440 << -1200.0 << 4080.0;
+    QTest::newRow("a day before 53") << -1.0 << 53 << 52.0 << -8640 << -8400.0 << 4080.0;
+    // Exact multiples start the cycle on the condition day.
+    QTest::newRow("23 days") << 23.0 << 23 << 0.0 << 3840 << 4080.0 << 9360.0;
+    QTest::newRow("46 days") << 46.0 << 23 << 0.0 << 3840 << 4080.0 << 9360.0;
+    QTest::newRow("minus 23 days") << -23.0 << 23 << 0.0 << 3840 << 4080.0 << 9360.0;
+    // A condition date long before the birth date still gives a phase in range.
+    QTest::newRow("minus 9917 days") << -example << 23 << 19.0 << -720 << -480.0 << 4800.0;
+}
+
+void TestCycleModel::placesEachCycle()
+{
+    QFETCH(double, span);
+    QFETCH(int, period);
+    QFETCH(double, phase);
+    QFETCH(int, offset);
+    QFETCH(double, X);
+    QFETCH(double, d);
+
+    const CyclePlacement at = placeCycle(span, period, 240);
+    QVERIFY2(qAbs(at.CyclePhase - phase) < 1e-6, qPrintable(QString::number(at.CyclePhase)));
+    QCOMPARE(int(at.CycleOffset), offset);
+    QCOMPARE(at.X, X);
+    QCOMPARE(at.d, d);
+}
+
+void TestCycleModel::phaseIsNeverNegativeNorThePeriod()
+{
+    // Every span between two dates of the years 1900 to 2100, in either direction.
+    const double widest = daySpan(QDate(1900, 1, 1), QDate(2100, 12, 31));
+    for (int period : {23, 28, 33, 38, 43, 48, 53}) {
+        for (double span = -widest; span <= widest; span += 1.0) {
+            const CyclePlacement at = placeCycle(span, period, 240);
+            const long long r = ((static_cast<long long>(span) % period) + period) % period;
+            if (at.CycleOffset != 240 * (16 - r))
+                QFAIL(qPrintable(QStringLiteral("span %1 period %2: offset %3")
+                                     .arg(span)
+                                     .arg(period)
+                                     .arg(at.CycleOffset)));
+        }
+    }
+}
+
+void TestCycleModel::secondaryCallsOfTheWorkedExample()
+{
+    const double example = daySpan(QDate(1981, 11, 7), QDate(2009, 1, 1));
+    const std::vector<CurveCall> calls =
+        chartCurveCalls(ChartKind::Secondary, example, standardSettings());
+    const std::vector<CurveCall> expected = {
+        {Routine::MakeSecCurve, 3120, 2280, 8400, PassionColor, 2880, 2280, 9360},
+        {Routine::MakeSecCurve, 0, 2280, 7680, WisdomColor, 2880, 2280, 9360},
+        {Routine::MakeSecCurve, 0, 2280, 7680, MasteryColor, 3120, 2280, 8400},
+    };
+    QVERIFY(calls == expected);
+}
+
+void TestCycleModel::callOrderOfEachKind()
+{
+    const ChartSettings s = standardSettings();
+    const auto describe = [](const std::vector<CurveCall> &calls) {
+        QStringList out;
+        for (const CurveCall &call : calls) {
+            const char *name = call.routine == Routine::MakeCurve          ? "fwd"
+                               : call.routine == Routine::MakeReverseCurve ? "rev"
+                                                                           : "mean";
+            out << QStringLiteral("%1 %2,%3,%4")
+                       .arg(name)
+                       .arg(call.c.r)
+                       .arg(call.c.g)
+                       .arg(call.c.b);
+        }
+        return out.join(u"; ");
+    };
+    QCOMPARE(describe(chartCurveCalls(ChartKind::Primary, 0, s)),
+             "fwd 0,0,255; fwd 255,0,0; fwd 0,255,0; rev 0,0,255; rev 255,0,0; rev 0,255,0");
+    QCOMPARE(describe(chartCurveCalls(ChartKind::Divine, 0, s)),
+             "fwd 255,200,100; rev 255,200,100; fwd 100,200,255; rev 100,200,255; "
+             "fwd 200,255,100; rev 200,255,100; fwd 255,255,255; rev 255,255,255");
+    QVERIFY(chartCurveCalls(ChartKind::None, 0, s).empty());
+
+    // The forward and the reverse curve of a cycle take the same arguments, Y is the zero line.
+    const auto divine = chartCurveCalls(ChartKind::Divine, 9917, s);
+    for (std::size_t i = 0; i < divine.size(); i += 2) {
+        QCOMPARE(divine[i].X, divine[i + 1].X);
+        QCOMPARE(divine[i].d, divine[i + 1].d);
+        QCOMPARE(divine[i].Y, 2280.0);
+    }
+}
+
+void TestCycleModel::rowTest_data()
+{
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("worked example") << "7"
+                                    << "11"
+                                    << "1981" << true;
+    QTest::newRow("29 February 2000") << "29"
+                                      << "2"
+                                      << "2000" << true;
+    QTest::newRow("29 February 1900") << "29"
+                                      << "2"
+                                      << "1900" << false;
+    QTest::newRow("31 April") << "31"
+                              << "4"
+                              << "2009" << false;
+    QTest::newRow("empty day") << ""
+                               << "11"
+                               << "1981" << false;
+    QTest::newRow("a slash inside a field") << "1/2"
+                                            << "11"
+                                            << "1981" << false;
+}
+
+void TestCycleModel::rowTest()
+{
+    QFETCH(QString, day);
+    QFETCH(QString, month);
+    QFETCH(QString, year);
+    QFETCH(bool, valid);
+    QCOMPARE(bIsValidDateRow(day, month, year), valid);
+}
+
+QTEST_GUILESS_MAIN(TestCycleModel)
+#include "test_cycle_model.moc"
