@@ -22,7 +22,6 @@ readonly E2E_SPLASH_HEIGHT=334
 readonly E2E_SCREEN_WIDTH=1280
 
 E2E_FAILURES=0
-E2E_STEP=0
 E2E_XVFB_PID=''
 E2E_WM_PID=''
 E2E_APP_PID=''
@@ -290,7 +289,7 @@ e2e_pointer_away() { xdotool mousemove --sync 1279 1023; sleep 0.1; }
 # e2e_key KEY... : key presses (xdotool names: Up, Down, Return, alt+F4...) to the focused window.
 e2e_key()
 {
-    xdotool key --delay 40 "$@"
+    xdotool key --delay 20 "$@"
     sleep 0.2
 }
 
@@ -298,7 +297,7 @@ e2e_key()
 e2e_key_times()
 {
     [ "$1" -gt 0 ] || return 0
-    xdotool key --delay 40 --repeat "$1" --repeat-delay 40 "$2"
+    xdotool key --delay 20 --repeat "$1" --repeat-delay 20 "$2"
     sleep 0.2
 }
 
@@ -313,14 +312,15 @@ e2e_type()
 # ---- Screenshots and pixels ---------------------------------------------------------------------
 
 # e2e_shot NAME: saves the whole screen as NN-NAME.png among the artefacts and prints its path.
+# Usually called as shot="$(e2e_shot NAME)", in a subshell, so the step count lives in a file.
 e2e_shot()
 {
-    E2E_STEP=$((E2E_STEP + 1))
-    local file
-    file="$(printf '%s/%02d-%s.png' "$E2E_ARTIFACTS" "$E2E_STEP" "$1")"
+    local step file
+    step=$(($(cat "$E2E_TMP/step" 2>/dev/null || echo 0) + 1))
+    echo "$step" >"$E2E_TMP/step"
+    file="$(printf '%s/%02d-%s.png' "$E2E_ARTIFACTS" "$step" "$1")"
     import -window root "$file"
     e2e_log "screenshot $file"
-    E2E_LAST_SHOT="$file"
     echo "$file"
 }
 
