@@ -1,0 +1,31 @@
+#pragma once
+
+#include "main_window/main_frm.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A main window of its own for one test: a fresh program folder (with the data file's bytes, when
+// given), today's date pinned, the window shown and exposed, the locale Korean.
+class MainWindowFixture
+{
+public:
+    explicit MainWindowFixture(QDate today = QDate(2009, 1, 1),
+                               std::optional<QByteArray> dataFile = std::nullopt);
+    ~MainWindowFixture();
+
+    main_window::MainFrm &window() { return *m_window; }
+    const main_window::MainFrmControls &ui() const { return m_window->controls(); }
+    QString folder() const { return m_folder.path(); }
+    QString dataFilePath() const;
+
+    // Lets the window handle what is queued (the platform's paint among it).
+    static void settle();
+    // Closes the window as a user does; the window saves its list then.
+    void close();
+
+private:
+    QTemporaryDir m_folder;
+    std::unique_ptr<main_window::MainFrm> m_window;
+};
