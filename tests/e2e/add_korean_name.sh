@@ -38,15 +38,17 @@ click_in_panel() { e2e_click_twips "$E2E_MAIN" $((7920 + $1)) $((120 + $2)); }
 panel_region() { e2e_crop "$1" $((E2E_CX + (7920 + 240) / 15)) $((E2E_CY + (120 + 3480) / 15)) 177 244 list1; }
 
 # ---- The name, the entry date, the add --------------------------------------------------------
-click_in_panel $((120 + 2535 / 2)) $((840 + 285 / 2)) # Text2
-e2e_type '홍길동'
-# The entry row starts empty; Down chooses the first item: 1900, 1, 1.
+# The entry row starts empty; Down chooses the first item: 1900, 1, 1. The date comes first: typing
+# Hangul puts the syllables on a spare key code for a moment, and a key pressed while the program
+# takes in the changed keymap can be lost.
 click_in_panel $((120 + 300)) $((2040 + 150)) # Combo10, year
 e2e_key Down
 click_in_panel $((1080 + 300)) $((2040 + 150)) # Combo9, month
 e2e_key Down
 click_in_panel $((2040 + 300)) $((2040 + 150)) # Combo8, day
 e2e_key Down
+click_in_panel $((120 + 2535 / 2)) $((840 + 285 / 2)) # Text2
+e2e_type '홍길동'
 e2e_pointer_away
 filled="$(e2e_shot name-and-date)"
 list_before="$(panel_region "$filled")"

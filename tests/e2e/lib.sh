@@ -306,7 +306,8 @@ e2e_key_times()
 e2e_type()
 {
     xdotool type --delay 50 "$1"
-    sleep 0.2
+    # xdotool puts the keymap back afterwards; give the program time to take that in.
+    sleep 0.5
 }
 
 # ---- Screenshots and pixels ---------------------------------------------------------------------
