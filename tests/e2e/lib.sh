@@ -235,7 +235,7 @@ e2e_wait_still()
 # window. Sets E2E_MAIN (window id) and E2E_CX, E2E_CY, E2E_CW, E2E_CH (client rectangle).
 open_main_window()
 {
-    local i id ids size clicked=0
+    local i id ids size last_click=-100
     for i in $(seq 1 200); do
         e2e_app_running || e2e_die "the program ended before its main window opened"
         ids="$(e2e_windows_named "^$E2E_MAIN_TITLE\$")"
@@ -243,14 +243,16 @@ open_main_window()
             E2E_MAIN="$(head -n1 <<<"$ids")"
             break
         fi
-        if [ "$clicked" -eq 0 ]; then
+        # A splash window still up 3 s after a click is clicked again (the first click may have
+        # come before the program was ready for it).
+        if [ $((i - last_click)) -ge 30 ]; then
             for id in $(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null || true); do
                 size="$(e2e_client_rect "$id" | awk '{ print $3 "x" $4 }')"
                 if [ "$size" = "${E2E_SPLASH_WIDTH}x${E2E_SPLASH_HEIGHT}" ]; then
                     e2e_log "splash window $id is up; clicking its picture"
-                    e2e_shot splash >/dev/null
+                    [ "$last_click" -ge 0 ] || e2e_shot splash >/dev/null
                     e2e_click_twips "$id" 3000 1500
-                    clicked=1
+                    last_click=$i
                 fi
             done
         fi
