@@ -92,14 +92,14 @@ Picture titleWith(const Lettering &lettering, Rgb lowerBand)
     // The maker's name in italics, the program's name large beneath it.
     picture.paint(
         fillCoverage(TitleWidth, TitleHeight,
-                     textPath(lettering.serif, QStringLiteral("Velmora"), {44, 138}, 0.21)),
+                     textPath(lettering.serif, QStringLiteral("Velmora"), {44, 142}, 0.21)),
         MakerPurple);
     const QString programName = QStringLiteral("Vosmaren");
     picture.paint(
-        fillCoverage(TitleWidth, TitleHeight, textPath(lettering.sansBold, programName, {37, 229})),
+        fillCoverage(TitleWidth, TitleHeight, textPath(lettering.sansBold, programName, {37, 236})),
         TitleShadow);
     picture.paint(
-        fillCoverage(TitleWidth, TitleHeight, textPath(lettering.sansBold, programName, {34, 226})),
+        fillCoverage(TitleWidth, TitleHeight, textPath(lettering.sansBold, programName, {34, 233})),
         Black);
     return picture;
 }
