@@ -1,12 +1,14 @@
-#include "main_window/main_frm.h"
+#include "splash/form2.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    auto *window = new main_window::MainFrm;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/program.ico")));
+    // The splash window comes first; a click on its title picture opens the main window.
+    auto *splash = new splash::Form2;
+    splash->show();
     return app.exec();
 }
