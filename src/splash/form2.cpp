@@ -17,7 +17,10 @@ namespace {
 const QString VersionText = QStringLiteral("Version 3.0");
 const QString ProgramCreditText = QStringLiteral("프로그램 제작: Velmora 개발팀 (dev@example.com)");
 const QString DedicationText = QStringLiteral("모두에게 바칩니다");
-const QString TranslationCreditText = QStringLiteral("한국어 번역 tr@example.com");
+// Two lines in a label of 25 pixels: set a little closer than the font's own spacing, so the second
+// line's descenders stay inside.
+const QString TranslationCreditText =
+    QStringLiteral("<p style=\"line-height:88%; margin:0\">한국어 번역<br>tr@example.com</p>");
 
 // "MS Sans Serif" where the machine has it, else the nearest sans serif face of its size.
 QFont sansSerif(int pointSize, QFont::Weight weight = QFont::Normal)
@@ -88,7 +91,7 @@ void Form2::buildLayout()
     ui.Label3->adjustSize();
 
     ui.Label4 = makeLabel(this, TranslationCreditText);
-    ui.Label4->setWordWrap(true);
+    ui.Label4->setTextFormat(Qt::RichText);
     Form::place(ui.Label4, 4800, 2400, 1575, 375);
 }
 
