@@ -2,6 +2,7 @@
 
 #include "chart/chart_canvas.h"
 
+#include <QImage>
 #include <QWidget>
 
 class QPainter;
@@ -9,7 +10,7 @@ class QPainter;
 namespace chart {
 
 // The black chart area. It paints its fixed contents and then exactly what the curve routines
-// recorded since the last clearing; painting reads state and changes none.
+// recorded since the last clearing; painting reads the record and changes none of it.
 class ChartArea : public QWidget
 {
     Q_OBJECT
@@ -35,6 +36,8 @@ protected:
 
 private:
     ChartRecord m_record;
+    QImage m_curves; // what the record shows, at the screen's pixel ratio
+    std::uint64_t m_layerGeneration = 0;
 };
 
 } // namespace chart

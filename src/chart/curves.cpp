@@ -18,11 +18,20 @@ double meanY(double x, double x1, double y1, double d1, double x2, double y2, do
 
 // One polyline: a point at (start, firstY), then a line to (x, y(x)) for x = start, start + 1, ...
 // while x is no greater than the end, which is taken once. The counter keeps the start's fraction.
+// Lines wholly left of the drawing surface leave no mark: one line takes their place, to the last
+// counter value left of the surface.
 template <typename YOfX>
 void CurveRoutines::drawFrom(double start, double end, double firstY, YOfX y)
 {
     m_canvas.setPoint(static_cast<float>(start), static_cast<float>(firstY));
-    for (double x = start; x <= end; x += 1.0)
+    double x = start;
+    const double unseen = std::ceil(m_canvas.firstVisibleX() - start) - 1.0;
+    if (unseen >= 1.0 && start + unseen <= end) {
+        x = start + unseen;
+        m_canvas.lineTo(static_cast<float>(x), static_cast<float>(y(x)));
+        x += 1.0;
+    }
+    for (; x <= end; x += 1.0)
         m_canvas.lineTo(static_cast<float>(x), static_cast<float>(y(x)));
 }
 

@@ -184,6 +184,7 @@ void MainFrm::buildHelpPanel()
     MainFrmControls &ui = m_ui;
     ui.Frame1 = new QGroupBox(QStringLiteral("바이오 리듬의 이해"), this);
     Form::place(ui.Frame1, 7920, 120, 3015, 7755);
+    ui.Frame1->setAutoFillBackground(true);
     ui.Label23 = makeLabel(ui.Frame1, QStringLiteral("질문선택:"), 120, 360, 2055, 255);
     ui.Combo7 = makeCombo(ui.Frame1, QStringLiteral("바이오 리듬이란?"), 120, 720, 2775, 315);
     ui.Text1 = new QPlainTextEdit(ui.Frame1);
@@ -202,6 +203,7 @@ void MainFrm::buildListPanel()
     MainFrmControls &ui = m_ui;
     ui.Frame2 = new QGroupBox(QStringLiteral("이름 추가/삭제"), this);
     Form::place(ui.Frame2, 7920, 120, 3015, 7755);
+    ui.Frame2->setAutoFillBackground(true); // it hides the help panel beneath it
     QWidget *panel = ui.Frame2;
 
     QFont markFont(QStringLiteral("Niagara Solid"));

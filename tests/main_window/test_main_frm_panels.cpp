@@ -66,10 +66,9 @@ void TestMainFrmPanels::togglesWidenNarrowAndRecentre()
     const WindowEdges edges =
         centredEdges(f.window().outerSizeTwips(), f.window().screenSizeTwips());
     QCOMPARE(f.window().frameGeometry().topLeft(), toolkit::pointFromTwips(edges.left, edges.top));
-    // A wide window shows the panels' whole width; a narrow one none of it.
-    const bool wide = width == WideWidth;
-    QCOMPARE(ui.Frame1->geometry().right() < f.window().width(), wide);
-    QCOMPARE(ui.Frame1->geometry().left() < f.window().width(), wide);
+    // A wide window shows the panels' whole width. (How much of their place a narrow one leaves
+    // out depends on the thickness of the window manager's frame.)
+    QCOMPARE(ui.Frame1->geometry().right() < f.window().width(), width == WideWidth);
 }
 
 void TestMainFrmPanels::disabledButtonDoesNothing()

@@ -6,7 +6,8 @@
 #include <QFile>
 #include <QTest>
 
-MainWindowFixture::MainWindowFixture(QDate today, std::optional<QByteArray> dataFile)
+MainWindowFixture::MainWindowFixture(QDate today, std::optional<QByteArray> dataFile,
+                                     std::function<void(const QString &)> prepareFolder)
 {
     QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
     toolkit::setProgramFolderForTesting(m_folder.path());
@@ -16,6 +17,8 @@ MainWindowFixture::MainWindowFixture(QDate today, std::optional<QByteArray> data
         if (file.open(QIODevice::WriteOnly))
             file.write(*dataFile);
     }
+    if (prepareFolder)
+        prepareFolder(m_folder.path());
     m_window = std::make_unique<main_window::MainFrm>();
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window.get()))

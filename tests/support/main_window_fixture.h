@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 // A main window of its own for one test: a fresh program folder (with the data file's bytes, when
@@ -12,7 +13,8 @@ class MainWindowFixture
 {
 public:
     explicit MainWindowFixture(QDate today = QDate(2009, 1, 1),
-                               std::optional<QByteArray> dataFile = std::nullopt);
+                               std::optional<QByteArray> dataFile = std::nullopt,
+                               std::function<void(const QString &folder)> prepareFolder = {});
     ~MainWindowFixture();
 
     main_window::MainFrm &window() { return *m_window; }

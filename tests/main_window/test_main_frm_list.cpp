@@ -1,0 +1,376 @@
+#include "main_window_fixture.h"
+#include "message_box_guard.h"
+
+#include "chart/chart_area.h"
+#include "toolkit/program_folder.h"
+#include "toolkit/selector_combo.h"
+
+#include <QAbstractItemView>
+#include <QDir>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace main_window;
+
+namespace {
+
+const QString NotValid = QStringLiteral("The Entered date is not valid.");
+const QString SelectName = QStringLiteral("Please Select Name to delete.");
+const QString Separator = QStringLiteral("The charachter '|' is a sysntax indentifier.");
+
+QStringList itemsOf(const QListWidget *list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
+
+QStringList itemsOf(const toolkit::SelectorCombo *combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+QStringList birthRow(const MainFrmControls &ui)
+{
+    return {ui.Combo3->text(), ui.Combo2->text(), ui.Combo1->text()};
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// "홍길동" in code page 949.
+const QByteArray HongGildong = QByteArray::fromHex("c8abb1e6b5bf");
+
+// Chooses the item at `row` of the name selector from its drop-down list.
+void chooseName(const MainFrmControls &ui, int row)
+{
+    ui.Combo11->showPopup();
+    QAbstractItemView *view = ui.Combo11->view();
+    QTRY_VERIFY(view->isVisible());
+    const QRect item = view->visualRect(ui.Combo11->model()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    MainWindowFixture::settle();
+}
+
+void fillEntryRow(const MainFrmControls &ui, const QString &year, const QString &month,
+                  const QString &day)
+{
+    ui.Combo10->setText(year);
+    ui.Combo9->setText(month);
+    ui.Combo8->setText(day);
+}
+
+} // namespace
+
+class TestMainFrmList : public GuardedTest
+{
+    Q_OBJECT
+
+private slots:
+    void noFileAtFirstStart();
+    void firstEntryFillsTheBirthRow_data();
+    void firstEntryFillsTheBirthRow();
+    void choosingANameFillsTheBirthRow();
+    void choosingANameRedrawsOnce();
+    void addingAName();
+    void addingNeedsADateFirst_data();
+    void addingNeedsADateFirst();
+    void blankNamesAreNotAdded();
+    void removingAName();
+    void separatorIsRefusedWhenTyped();
+    void koreanNamesRoundTrip();
+    void unreadableFileIsNotOverwritten();
+    void failedSaveIsTold();
+};
+
+void TestMainFrmList::noFileAtFirstStart()
+{
+    MainWindowFixture f;
+    QCOMPARE(f.ui().List1->count(), 0);
+    QCOMPARE(f.ui().Combo11->count(), 0);
+    QCOMPARE(birthRow(f.ui()), (QStringList{"1981", "11", "7"}));
+    f.close();
+    QCOMPARE(fileBytes(f.dataFilePath()), QByteArray()); // created, zero bytes
+}
+
+void TestMainFrmList::firstEntryFillsTheBirthRow_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("row");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("names");
+    const QStringList design{"1981", "11", "7"};
+    QTest::newRow("a plain first entry")
+        << QByteArray("Mother|7/11/1981\r\n") << design << "Mother" << QStringList{"Mother"};
+    QTest::newRow("leading zeros")
+        << QByteArray("Mother|07/01/2000\r\n") << QStringList{"2000", "1", "7"} << "Mother"
+        << QStringList{"Mother"};
+    QTest::newRow("blank line skipped, no line end at the end")
+        << QByteArray("A|1/2/2000\r\n\r\nB|3/4/1981") << QStringList{"2000", "2", "1"} << "A"
+        << QStringList{"A", "B"};
+    QTest::newRow("impossible first date") << QByteArray("Mother|31/2/2000\r\nB|3/4/1981\r\n")
+                                           << design << "" << QStringList{"Mother", "B"};
+    QTest::newRow("no day") << QByteArray("Mother|/11/1981\r\n") << design << ""
+                            << QStringList{"Mother"};
+    QTest::newRow("nothing after the bar")
+        << QByteArray("Mother|\r\n") << design << "" << QStringList{"Mother"};
+    QTest::newRow("no bar; later names unchanged")
+        << QByteArray("Mother\r\nA|1/2/2000\r\n") << design << "" << QStringList{"A"};
+    QTest::newRow("a year beyond the selectors")
+        << QByteArray("Old|7/11/1850\r\n") << QStringList{"1850", "11", "7"} << "Old"
+        << QStringList{"Old"};
+}
+
+void TestMainFrmList::firstEntryFillsTheBirthRow()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, row);
+    QFETCH(QString, name);
+    QFETCH(QStringList, names);
+    MainWindowFixture f(QDate(2009, 1, 1), file);
+    QCOMPARE(birthRow(f.ui()), row);
+    QCOMPARE(f.ui().Combo11->text(), name);
+    QCOMPARE(itemsOf(f.ui().Combo11), names);
+    QCOMPARE(f.window().chartState().ChartKind, chart::ChartKind::None);
+    QVERIFY(f.ui().Picture1->record().strokes().empty());
+}
+
+void TestMainFrmList::choosingANameFillsTheBirthRow()
+{
+    MainWindowFixture f(QDate(2009, 1, 1), QByteArray("Mother|7/11/1981\r\nMother|1/2/2000\r\n"
+                                                      "mother|3/3/1990\r\n|9/9/1999\r\n"
+                                                      "Mina|31/2/2000\r\nMina|5/5/1955\r\n"
+                                                      "Mina|30/2/2001\r\n"));
+    const MainFrmControls &ui = f.ui();
+    QCOMPARE(itemsOf(ui.Combo11),
+             (QStringList{"Mother", "Mother", "mother", "", "Mina", "Mina", "Mina"}));
+    chooseName(ui, 0); // either "Mother": the last valid one decides
+    QCOMPARE(birthRow(ui), (QStringList{"2000", "2", "1"}));
+    chooseName(ui, 2); // case counts
+    QCOMPARE(birthRow(ui), (QStringList{"1990", "3", "3"}));
+    chooseName(ui, 3); // an empty name is a name
+    QCOMPARE(birthRow(ui), (QStringList{"1999", "9", "9"}));
+    chooseName(ui, 6); // invalid dates are passed over
+    QCOMPARE(birthRow(ui), (QStringList{"1955", "5", "5"}));
+    // Typing a name without choosing changes nothing.
+    ui.Combo11->setFocus();
+    ui.Combo11->lineEdit()->clear();
+    QTest::keyClicks(ui.Combo11->lineEdit(), "Mother");
+    QTest::keyClick(ui.Combo11->lineEdit(), Qt::Key_Return);
+    QCOMPARE(birthRow(ui), (QStringList{"1955", "5", "5"}));
+}
+
+void TestMainFrmList::choosingANameRedrawsOnce()
+{
+    MainWindowFixture f(QDate(2009, 1, 1), QByteArray("A|1/2/2000\r\nB|3/4/1981\r\n"));
+    const MainFrmControls &ui = f.ui();
+    QTest::mouseClick(ui.cmdPrimaryCycles, Qt::LeftButton);
+    chooseName(ui, 1);
+    QCOMPARE(f.window().chartState().BirthDate, toolkit::dateValueOf(QDate(1981, 4, 3)));
+    QCOMPARE(ui.Picture1->record().strokes().size(), std::size_t(6));
+    // A name whose row is invalid: the birth row stays, the redraw still runs and tells.
+    ui.Combo2->setText("2");
+    ui.Combo1->setText("30");
+    ui.List1->addItem("C|31/2/2000");
+    ui.Combo11->appendItem("C");
+    chooseName(ui, 2);
+    QCOMPARE(takeShown(), QStringList{NotValid});
+    QCOMPARE(ui.Combo1->text(), QStringLiteral("30"));
+}
+
+void TestMainFrmList::addingAName()
+{
+    MainWindowFixture f(QDate(2009, 1, 1), QByteArray("A|1/2/2000\r\n"));
+    const MainFrmControls &ui = f.ui();
+    QTest::mouseClick(ui.cmdAddRemoveShow, Qt::LeftButton);
+    QTest::mouseClick(ui.cmdPrimaryCycles, Qt::LeftButton);
+    const ChartState chart = f.window().chartState();
+    ui.Text2->setText("  Mina ");
+    fillEntryRow(ui, "1981", "11", "7");
+    QTest::mouseClick(ui.cmdAddName, Qt::LeftButton);
+    QTest::mouseClick(ui.cmdAddName, Qt::LeftButton); // the same again is added again
+    QCOMPARE(itemsOf(ui.List1),
+             (QStringList{"A|1/2/2000", "  Mina |7/11/1981", "  Mina |7/11/1981"}));
+    QCOMPARE(itemsOf(ui.Combo11), (QStringList{"A", "  Mina ", "  Mina "}));
+    QCOMPARE(ui.Combo11->text(), QString());
+    QCOMPARE(ui.Text2->text(), QStringLiteral("  Mina "));
+    QCOMPARE(ui.Combo8->text(), QStringLiteral("7"));
+    QCOMPARE(birthRow(ui), (QStringList{"2000", "2", "1"}));
+    QCOMPARE(f.window().chartState().BirthDate, chart.BirthDate);
+    // Nothing is saved until the window closes; then the new lines follow the old ones.
+    QCOMPARE(fileBytes(f.dataFilePath()), QByteArray("A|1/2/2000\r\n"));
+    f.close();
+    QCOMPARE(fileBytes(f.dataFilePath()),
+             QByteArray("A|1/2/2000\r\n  Mina |7/11/1981\r\n  Mina |7/11/1981\r\n"));
+}
+
+void TestMainFrmList::addingNeedsADateFirst_data()
+{
+    QTest::addColumn<QStringList>("row"); // year, month, day
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty row, empty name") << QStringList{"", "", ""} << "";
+    QTest::newRow("empty row") << QStringList{"", "", ""} << "Mina";
+    QTest::newRow("31 November") << QStringList{"2000", "11", "31"} << "Mina";
+    QTest::newRow("29 February 2100") << QStringList{"2100", "2", "29"} << "Mina";
+}
+
+void TestMainFrmList::addingNeedsADateFirst()
+{
+    QFETCH(QStringList, row);
+    QFETCH(QString, name);
+    MainWindowFixture f(QDate(2009, 1, 1), QByteArray("A|1/2/2000\r\n"));
+    const MainFrmControls &ui = f.ui();
+    ui.Combo11->setText("typed");
+    ui.Text2->setText(name);
+    fillEntryRow(ui, row[0], row[1], row[2]);
+    QTest::mouseClick(ui.cmdAddName, Qt::LeftButton);
+    QCOMPARE(takeShown(), QStringList{NotValid});
+    QCOMPARE(itemsOf(ui.List1), QStringList{"A|1/2/2000"});
+    QCOMPARE(ui.Combo11->text(), QStringLiteral("typed"));
+    // An impossible birth or condition row does not stop an add.
+    ui.Combo1->setText("31");
+    ui.Combo2->setText("2");
+    fillEntryRow(ui, "2000", "2", "29");
+    ui.Text2->setText("Leap");
+    QTest::mouseClick(ui.cmdAddName, Qt::LeftButton);
+    QCOMPARE(itemsOf(ui.List1), (QStringList{"A|1/2/2000", "Leap|29/2/2000"}));
+}
+
+void TestMainFrmList::blankNamesAreNotAdded()
+{
+    MainWindowFixture f(QDate(2009, 1, 1), QByteArray("A|1/2/2000\r\n"));
+    const MainFrmControls &ui = f.ui();
+    ui.Combo11->setText("typed");
+    fillEntryRow(ui, "2000", "1", "1");
+    for (const char *blank : {"", "   "}) {
+        ui.Text2->setText(blank);
+        QTest::mouseClick(ui.cmdAddName, Qt::LeftButton);
+    }
+    QCOMPARE(itemsOf(ui.List1), QStringList{"A|1/2/2000"});
+    QCOMPARE(itemsOf(ui.Combo11), QStringList{"A"});
+    QCOMPARE(ui.Combo11->text(), QStringLiteral("typed"));
+}
+
+void TestMainFrmList::removingAName()
+{
+    MainWindowFixture f(QDate(2009, 1, 1),
+                        QByteArray("A|1/2/2000\r\nB|3/4/1981\r\nC|5/6/1970\r\n"));
+    const MainFrmControls &ui = f.ui();
+    // Nothing selected: the message, and the name selector is emptied and refilled all the same.
+    QTest::mouseClick(ui.cmdRemoveName, Qt::LeftButton);
+    QCOMPARE(takeShown(), QStringList{SelectName});
+    QCOMPARE(ui.Combo11->text(), QString());
+    QCOMPARE(itemsOf(ui.Combo11), (QStringList{"A", "B", "C"}));
+
+    ui.List1->setCurrentRow(1);
+    QTest::mouseClick(ui.cmdRemoveName, Qt::LeftButton);
+    QCOMPARE(itemsOf(ui.List1), (QStringList{"A|1/2/2000", "C|5/6/1970"}));
+    QCOMPARE(itemsOf(ui.Combo11), (QStringList{"A", "C"}));
+    QVERIFY(ui.List1->selectedItems().isEmpty());
+    // After a removal nothing is selected, so a second click asks for a choice.
+    QTest::mouseClick(ui.cmdRemoveName, Qt::LeftButton);
+    QCOMPARE(takeShown(), QStringList{SelectName});
+    QCOMPARE(ui.List1->count(), 2);
+
+    for (int i = 0; i < 2; ++i) {
+        ui.List1->setCurrentRow(0);
+        QTest::mouseClick(ui.cmdRemoveName, Qt::LeftButton);
+    }
+    QCOMPARE(ui.List1->count(), 0);
+    QCOMPARE(ui.Combo11->count(), 0);
+    f.close();
+    QCOMPARE(fileBytes(f.dataFilePath()), QByteArray());
+}
+
+void TestMainFrmList::separatorIsRefusedWhenTyped()
+{
+    MainWindowFixture f;
+    QLineEdit *name = f.ui().Text2;
+    name->setFocus();
+    QTest::keyClicks(name, "Mi");
+    QString textWhileBoxShows;
+    onShown([&](const QString &) { textWhileBoxShows = name->text(); });
+    QTest::keyClick(name, Qt::Key_Bar, Qt::ShiftModifier);
+    QCOMPARE(takeShown(), QStringList{Separator});
+    QCOMPARE(textWhileBoxShows, QStringLiteral("Mi"));
+    QTest::keyClicks(name, "na 7");
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QCOMPARE(name->text(), QStringLiteral("Mina "));
+    // A pasted bar is not filtered.
+    name->insert("|x");
+    QCOMPARE(name->text(), QStringLiteral("Mina |x"));
+}
+
+void TestMainFrmList::koreanNamesRoundTrip()
+{
+    MainWindowFixture f;
+    const MainFrmControls &ui = f.ui();
+    ui.Text2->setFocus();
+    QInputMethodEvent composing(QString::fromUtf16(u"호"), {});
+    QCoreApplication::sendEvent(ui.Text2, &composing);
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf16(u"홍길동"));
+    QCoreApplication::sendEvent(ui.Text2, &commit);
+    QCOMPARE(ui.Text2->text(), QString::fromUtf16(u"홍길동"));
+    fillEntryRow(ui, "1900", "1", "1");
+    QTest::mouseClick(ui.cmdAddName, Qt::LeftButton);
+    QCOMPARE(itemsOf(ui.Combo11), QStringList{QString::fromUtf16(u"홍길동")});
+    f.close();
+    QCOMPARE(fileBytes(f.dataFilePath()), HongGildong + "|1/1/1900\r\n");
+
+    // Read back at the next start, the name fills the selector.
+    MainWindowFixture again(QDate(2009, 1, 1), HongGildong + "|1/1/1900\r\n");
+    QCOMPARE(again.ui().Combo11->text(), QString::fromUtf16(u"홍길동"));
+    QCOMPARE(birthRow(again.ui()), (QStringList{"1900", "1", "1"}));
+}
+
+void TestMainFrmList::unreadableFileIsNotOverwritten()
+{
+    // Something stands where the file should be that cannot be read as one.
+    MainWindowFixture f(QDate(2009, 1, 1), std::nullopt, [](const QString &folder) {
+        QDir(folder).mkdir("DOB_VOSMRN3.DAT");
+        QFile inside(folder + "/DOB_VOSMRN3.DAT/keep");
+        if (inside.open(QIODevice::WriteOnly))
+            inside.write("kept");
+    });
+    const MainFrmControls &ui = f.ui();
+    QCOMPARE(ui.List1->count(), 0);
+    ui.Text2->setText("Mina");
+    fillEntryRow(ui, "1981", "11", "7");
+    QTest::mouseClick(ui.cmdAddName, Qt::LeftButton);
+    f.close();
+    const QStringList shown = takeShown();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.front().contains("could not be read"), qPrintable(shown.front()));
+    QCOMPARE(fileBytes(f.folder() + "/DOB_VOSMRN3.DAT/keep"), QByteArray("kept"));
+}
+
+void TestMainFrmList::failedSaveIsTold()
+{
+    MainWindowFixture f(QDate(2009, 1, 1), QByteArray("A|1/2/2000\r\n"));
+    const MainFrmControls &ui = f.ui();
+    ui.Text2->setText("Mina");
+    fillEntryRow(ui, "1981", "11", "7");
+    QTest::mouseClick(ui.cmdAddName, Qt::LeftButton);
+    // The folder vanishes under the program before it closes.
+    toolkit::setProgramFolderForTesting(f.folder() + "/gone");
+    f.close();
+    const QStringList shown = takeShown();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.front().contains("could not be saved"), qPrintable(shown.front()));
+    QCOMPARE(fileBytes(f.dataFilePath()), QByteArray("A|1/2/2000\r\n"));
+}
+
+QTEST_MAIN(TestMainFrmList)
+#include "test_main_frm_list.moc"
