@@ -74,6 +74,13 @@ QString buildEntry(const QString &name, const QString &day, const QString &month
     return name + Separator + toolkit::joinDateText(day, month, year);
 }
 
+QString singleLineName(QString name)
+{
+    return name.replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+        .replace(u'\r', u' ')
+        .replace(u'\n', u' ');
+}
+
 bool isBlankName(QStringView name)
 {
     return std::all_of(name.begin(), name.end(), [](QChar ch) { return ch == u' '; });

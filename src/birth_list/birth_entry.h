@@ -46,6 +46,10 @@ std::optional<QDate> birthDateForName(const QStringList &entries, const QString 
 QString buildEntry(const QString &name, const QString &day, const QString &month,
                    const QString &year);
 
+// A name as the list keeps it: on one line. A line break pasted into the name box would split the
+// entry in two in the data file, so each CR LF, CR or LF becomes one blank.
+QString singleLineName(QString name);
+
 // A name that holds nothing once its leading and trailing spaces are removed is not added. Only
 // the plain space U+0020 counts: a tab or an ideographic space is part of a name like any other
 // character.

@@ -600,10 +600,11 @@ void MainFrm::List_AddName()
         toolkit::MsgBox(DateNotValidText);
         return;
     }
-    if (birth_list::isBlankName(ui.Text2->text()))
+    const QString name = birth_list::singleLineName(ui.Text2->text());
+    if (birth_list::isBlankName(name))
         return;
-    ui.List1->addItem(birth_list::buildEntry(ui.Text2->text(), ui.Combo8->text(), ui.Combo9->text(),
-                                             ui.Combo10->text()));
+    ui.List1->addItem(
+        birth_list::buildEntry(name, ui.Combo8->text(), ui.Combo9->text(), ui.Combo10->text()));
     ui.Combo11->clearAll();
     List_FillNames();
 }

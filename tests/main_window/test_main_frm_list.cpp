@@ -87,6 +87,7 @@ private slots:
     void addingNeedsADateFirst_data();
     void addingNeedsADateFirst();
     void blankNamesAreNotAdded();
+    void pastedLineBreaksDoNotSplitAnEntry();
     void removingAName();
     void separatorIsRefusedWhenTyped();
     void koreanNamesRoundTrip();
@@ -260,6 +261,21 @@ void TestMainFrmList::blankNamesAreNotAdded()
     QCOMPARE(itemsOf(ui.List1), QStringList{"A|1/2/2000"});
     QCOMPARE(itemsOf(ui.Combo11), QStringList{"A"});
     QCOMPARE(ui.Combo11->text(), QStringLiteral("typed"));
+}
+
+void TestMainFrmList::pastedLineBreaksDoNotSplitAnEntry()
+{
+    MainWindowFixture f;
+    const MainFrmControls &ui = f.ui();
+    fillEntryRow(ui, "1981", "11", "7");
+    ui.Text2->insert("Kim\r\nMina\rLee\nPark"); // as a paste leaves it
+    QTest::mouseClick(ui.cmdAddName, Qt::LeftButton);
+    ui.Text2->setText("\r\n");
+    QTest::mouseClick(ui.cmdAddName, Qt::LeftButton); // nothing but a line break is blank
+    QCOMPARE(itemsOf(ui.List1), QStringList{"Kim Mina Lee Park|7/11/1981"});
+    f.close();
+    MainWindowFixture again(QDate(2009, 1, 1), fileBytes(f.dataFilePath()));
+    QCOMPARE(itemsOf(again.ui().List1), QStringList{"Kim Mina Lee Park|7/11/1981"});
 }
 
 void TestMainFrmList::removingAName()
