@@ -4,7 +4,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-bench"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target bench_chart >/dev/null
+cmake --build "$build" -j "$(nproc)" --target bench_chart bench_list >/dev/null
 for bench in "$build"/bench/bench_*; do
     [ -x "$bench" ] || continue
     echo "== $(basename "$bench")"

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -18,25 +19,41 @@ constexpr char CR = '\r';
 constexpr char LF = '\n';
 constexpr QByteArrayView LineEnd{"\r\n"};
 
-// The lines of the file's bytes: a line ends at CR LF or at a lone CR, a lone LF is part of its
-// line, and the last line counts without a line end. Empty lines are left out.
-QStringList entriesOf(QByteArrayView bytes)
+// The lines of a text: a line ends at CR LF or at a lone CR, a lone LF is part of its line, and
+// the last line counts without a line end. Empty lines are left out.
+template <typename Text, typename Line> QStringList linesOf(Text text, Line line)
 {
     QStringList entries;
     qsizetype start = 0;
-    while (start < bytes.size()) {
-        const qsizetype cr = bytes.indexOf(CR, start);
-        const qsizetype end = cr < 0 ? bytes.size() : cr;
-        // CR and LF are never part of a two-byte character, so each line reads on its own.
+    while (start < text.size()) {
+        const qsizetype cr = text.indexOf(CR, start);
+        const qsizetype end = cr < 0 ? text.size() : cr;
         if (end > start)
-            entries.append(toolkit::decodeCp949(bytes.sliced(start, end - start)));
+            entries.append(line(text.sliced(start, end - start)));
         if (cr < 0)
             break;
         start = cr + 1;
-        if (start < bytes.size() && bytes[start] == LF)
+        if (start < text.size() && text[start] == LF)
             ++start;
     }
     return entries;
+}
+
+bool holdsEscapedBytes(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar ch) { return ch.unicode() >= 0xDC80 && ch.unicode() <= 0xDCFF; });
+}
+
+// The entries of the file's bytes. CR and LF are never part of a two-byte character, so a file of
+// valid text reads in one conversion and is then cut into lines; a file with invalid bytes is cut
+// first, so that each line keeps its own bytes.
+QStringList entriesOf(QByteArrayView bytes)
+{
+    const QString text = toolkit::decodeCp949(bytes);
+    if (!holdsEscapedBytes(text))
+        return linesOf(QStringView(text), [](QStringView line) { return line.toString(); });
+    return linesOf(bytes, [](QByteArrayView line) { return toolkit::decodeCp949(line); });
 }
 
 bool fail(QString *errorText, const QString &reason)

@@ -7,6 +7,7 @@
 #include "main_window/center_form.h"
 #include "main_window/help_topics.h"
 #include "toolkit/key_press_filter.h"
+#include "toolkit/list_box.h"
 #include "toolkit/message_box.h"
 #include "toolkit/selector_combo.h"
 
@@ -14,7 +15,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -225,10 +225,8 @@ void MainFrm::buildListPanel()
     ui.Label32 = makeLabel(panel, QStringLiteral("기본"), 360, 7320, 855, 255);
     ui.cmdRemoveName = makeButton(panel, QStringLiteral("삭제"), 1560, 2760, 1215, 255);
     ui.cmdAddName = makeButton(panel, QStringLiteral("추가"), 120, 2760, 1215, 255);
-    ui.List1 = new QListWidget(panel);
+    ui.List1 = new toolkit::ListBox(panel);
     Form::place(ui.List1, 240, 3480, 2655, 3660);
-    ui.List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ui.List1->setUniformItemSizes(true);
     ui.Combo10 = makeCombo(panel, QString(), 120, 2040, 885, 300);
     ui.Combo9 = makeCombo(panel, QString(), 1080, 2040, 885, 315);
     ui.Combo8 = makeCombo(panel, QString(), 2040, 2040, 885, 300);
@@ -535,19 +533,14 @@ void MainFrm::ShowHelpTopic()
 
 QStringList MainFrm::listEntries() const
 {
-    QStringList entries;
-    const int count = m_ui.List1->count();
-    entries.reserve(count);
-    for (int i = 0; i < count; ++i)
-        entries << m_ui.List1->item(i)->text();
-    return entries;
+    return m_ui.List1->items();
 }
 
 void MainFrm::List_LoadAtStart()
 {
     const birth_list::LoadResult loaded = birth_list::List_Load(birth_list::DataFilePath());
     m_listFileStatus = loaded.status;
-    m_ui.List1->addItems(loaded.entries);
+    m_ui.List1->appendItems(loaded.entries);
     List_FillNames();
     if (m_ui.List1->count() > 0)
         List_SelectFirst();
@@ -579,7 +572,7 @@ void MainFrm::setBirthRow(QDate date)
 
 void MainFrm::List_SelectFirst()
 {
-    const QString first = m_ui.List1->item(0)->text();
+    const QString first = m_ui.List1->itemText(0);
     if (const auto date = birth_list::entryBirthDate(first)) {
         setBirthRow(*date);
         m_ui.Combo11->setText(birth_list::List_ParseEntry(first).name);
@@ -603,7 +596,7 @@ void MainFrm::List_AddName()
     const QString name = birth_list::singleLineName(ui.Text2->text());
     if (birth_list::isBlankName(name))
         return;
-    ui.List1->addItem(
+    ui.List1->appendItem(
         birth_list::buildEntry(name, ui.Combo8->text(), ui.Combo9->text(), ui.Combo10->text()));
     ui.Combo11->clearAll();
     List_FillNames();
@@ -612,13 +605,12 @@ void MainFrm::List_AddName()
 void MainFrm::List_RemoveName()
 {
     const MainFrmControls &ui = m_ui;
-    const QList<QListWidgetItem *> selected = ui.List1->selectedItems();
-    if (selected.isEmpty()) {
+    const int selected = ui.List1->selectedIndex();
+    if (selected < 0) {
         toolkit::MsgBox(SelectNameText);
     } else {
-        delete ui.List1->takeItem(ui.List1->row(selected.front()));
-        ui.List1->clearSelection();
-        ui.List1->setCurrentItem(nullptr);
+        ui.List1->removeItem(selected);
+        ui.List1->clearSelected();
     }
     ui.Combo11->clearAll();
     List_FillNames();

@@ -14,7 +14,6 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -22,8 +21,9 @@ namespace chart {
 class ChartArea;
 }
 namespace toolkit {
+class ListBox;
 class SelectorCombo;
-}
+} // namespace toolkit
 
 namespace main_window {
 
@@ -57,7 +57,7 @@ struct MainFrmControls
     QGroupBox *Frame2;
     QLineEdit *Text2;
     toolkit::SelectorCombo *Combo10, *Combo9, *Combo8; // entry row: year, month, day
-    QListWidget *List1;
+    toolkit::ListBox *List1; // the store of the birth-date list: one entry an item
     QPushButton *cmdAddName, *cmdRemoveName;
     QLabel *Label25, *Label26, *Label27, *Label28, *Label29, *Label32;
     std::array<QLabel *, 2> Label31;

@@ -167,7 +167,8 @@ QString decodeCp949(QByteArrayView bytes)
 {
     if (bytes.isEmpty())
         return {};
-    Converter cd(utf16Name(), Cp949Name);
+    // Opening a conversion costs more than converting a line; each thread keeps its own.
+    static thread_local Converter cd(utf16Name(), Cp949Name);
     QByteArray utf16;
     // Valid text, the usual case, converts in one go; otherwise the invalid bytes are sought.
     if (!cd.isOpen() || cd.convert(bytes, utf16) != Converter::Outcome::Done) {
@@ -184,7 +185,7 @@ QByteArray encodeCp949(QStringView text)
     QByteArray bytes;
     if (text.isEmpty())
         return bytes;
-    Converter cd(Cp949Name, utf16Name());
+    static thread_local Converter cd(Cp949Name, utf16Name());
     bytes.reserve(2 * text.size());
     qsizetype i = 0;
     while (i < text.size()) {

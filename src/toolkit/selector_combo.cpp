@@ -2,12 +2,21 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
+#include <QStringListModel>
 #include <QWheelEvent>
 
 namespace toolkit {
 
-SelectorCombo::SelectorCombo(QWidget *parent) : QComboBox(parent)
+SelectorCombo::SelectorCombo(QWidget *parent)
+    : QComboBox(parent), m_items(new QStringListModel(this))
 {
+    // The items are one list of strings, so a long list of names costs little.
+    setModel(m_items);
+    if (auto *list = qobject_cast<QListView *>(view()))
+        list->setUniformItemSizes(true);
+    // The selectors have fixed places; their size never follows their items.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setDuplicatesEnabled(true);
@@ -22,26 +31,41 @@ SelectorCombo::SelectorCombo(QWidget *parent) : QComboBox(parent)
 
 void SelectorCombo::setText(const QString &text)
 {
-    // Keep the current item in step with the text, so the drop-down list opens on it.
     const QSignalBlocker blocker(this);
-    setCurrentIndex(findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
     setEditText(text);
 }
 
 void SelectorCombo::appendItems(const QStringList &texts)
 {
     const QString shown = currentText();
+    const QSignalBlocker blocker(this);
+    if (m_items->rowCount() == 0)
+        m_items->setStringList(texts);
+    else
+        addItems(texts);
+    // Items added to an empty list make the first one current, and show it; the text stays.
+    if (currentText() != shown) {
+        setCurrentIndex(-1);
+        setEditText(shown);
+    }
+}
+
+void SelectorCombo::showPopup()
+{
+    // The list opens on the item that equals the shown text, whatever was chosen before.
+    const QString shown = currentText();
     {
         const QSignalBlocker blocker(this);
-        addItems(texts);
+        setCurrentIndex(indexOfText(shown));
+        setEditText(shown);
     }
-    setText(shown);
+    QComboBox::showPopup();
 }
 
 void SelectorCombo::clearAll()
 {
     const QSignalBlocker blocker(this);
-    clear();
+    m_items->setStringList({});
     clearEditText();
 }
 
@@ -79,9 +103,14 @@ void SelectorCombo::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
+int SelectorCombo::indexOfText(const QString &text) const
+{
+    return static_cast<int>(m_items->stringList().indexOf(text));
+}
+
 void SelectorCombo::stepFromShownText(int step)
 {
-    const int here = findText(currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int here = indexOfText(currentText());
     const int next = here < 0 ? (step > 0 ? 0 : -1) : here + step;
     if (next < 0 || next >= count())
         return;

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 
+class QStringListModel;
+
 namespace toolkit {
 
 // An editable drop-down combo box that behaves as the program's selectors do:
@@ -26,6 +28,8 @@ public:
     // Removes every item and the shown text.
     void clearAll();
 
+    void showPopup() override;
+
 signals:
     void chosen();
 
@@ -34,7 +38,10 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    int indexOfText(const QString &text) const;
     void stepFromShownText(int step);
+
+    QStringListModel *m_items;
 };
 
 } // namespace toolkit

@@ -2,6 +2,7 @@
 #include "message_box_guard.h"
 
 #include "chart/chart_area.h"
+#include "toolkit/list_box.h"
 #include "toolkit/program_folder.h"
 #include "toolkit/selector_combo.h"
 
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -22,12 +22,9 @@ const QString NotValid = QStringLiteral("The Entered date is not valid.");
 const QString SelectName = QStringLiteral("Please Select Name to delete.");
 const QString Separator = QStringLiteral("The charachter '|' is a sysntax indentifier.");
 
-QStringList itemsOf(const QListWidget *list)
+QStringList itemsOf(const toolkit::ListBox *list)
 {
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->item(i)->text();
-    return items;
+    return list->items();
 }
 
 QStringList itemsOf(const toolkit::SelectorCombo *combo)
@@ -183,7 +180,7 @@ void TestMainFrmList::choosingANameRedrawsOnce()
     // A name whose row is invalid: the birth row stays, the redraw still runs and tells.
     ui.Combo2->setText("2");
     ui.Combo1->setText("30");
-    ui.List1->addItem("C|31/2/2000");
+    ui.List1->appendItem("C|31/2/2000");
     ui.Combo11->appendItem("C");
     chooseName(ui, 2);
     QCOMPARE(takeShown(), QStringList{NotValid});
@@ -289,18 +286,18 @@ void TestMainFrmList::removingAName()
     QCOMPARE(ui.Combo11->text(), QString());
     QCOMPARE(itemsOf(ui.Combo11), (QStringList{"A", "B", "C"}));
 
-    ui.List1->setCurrentRow(1);
+    ui.List1->selectRow(1);
     QTest::mouseClick(ui.cmdRemoveName, Qt::LeftButton);
     QCOMPARE(itemsOf(ui.List1), (QStringList{"A|1/2/2000", "C|5/6/1970"}));
     QCOMPARE(itemsOf(ui.Combo11), (QStringList{"A", "C"}));
-    QVERIFY(ui.List1->selectedItems().isEmpty());
+    QCOMPARE(ui.List1->selectedIndex(), -1);
     // After a removal nothing is selected, so a second click asks for a choice.
     QTest::mouseClick(ui.cmdRemoveName, Qt::LeftButton);
     QCOMPARE(takeShown(), QStringList{SelectName});
     QCOMPARE(ui.List1->count(), 2);
 
     for (int i = 0; i < 2; ++i) {
-        ui.List1->setCurrentRow(0);
+        ui.List1->selectRow(0);
         QTest::mouseClick(ui.cmdRemoveName, Qt::LeftButton);
     }
     QCOMPARE(ui.List1->count(), 0);

@@ -7,10 +7,10 @@
 #include "toolkit/selector_combo.h"
 #include "toolkit/twips.h"
 
+#include "toolkit/list_box.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
