@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace main_window {
 
 using chart::RedrawMessageGuard;
@@ -348,10 +350,8 @@ void MainFrm::platformPaint()
 {
     // The window manager's frame is known only once the window is on screen; the start-up centring
     // could count only the client area, so the first paint centres the window again with it.
-    if (!m_centredWithFrame && frameGeometry() != geometry()) {
-        m_centredWithFrame = true;
+    if (!std::exchange(m_centredWithFrame, true) && frameGeometry() != geometry())
         CenterForm();
-    }
     RedrawChart(RedrawMessageGuard::Cause::PlatformPaint);
 }
 
