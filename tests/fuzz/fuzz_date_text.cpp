@@ -27,7 +27,8 @@ QStringView withoutLeadingZeros(QStringView field)
     return field;
 }
 
-// The longest field that is read: a longer one is not a number of a date whatever its digits.
+// A field of more than nine characters is not read, not even when it is leading zeros before a
+// day; the fields up to that length must all be read.
 constexpr qsizetype LongestField = 9;
 
 } // namespace

@@ -31,8 +31,10 @@ cmake --build "$build" -j "$(nproc)" >"$build/build.log" 2>&1 || {
 
 # The longest input each target is given, in bytes.
 declare -A max_len=([data_file]=4096 [parse_entry]=2048 [date_text]=256)
-# A broken property aborts; the sanitizers print the whole stack.
+# A broken property aborts; the sanitizers print the whole stack. The freed memory that ASan holds
+# back to catch a late use is kept small: at its default the quick targets grow to a gigabyte.
 export UBSAN_OPTIONS="print_stacktrace=1:${UBSAN_OPTIONS:-}"
+export ASAN_OPTIONS="quarantine_size_mb=64:${ASAN_OPTIONS:-}"
 summary=()
 failed=0
 for target in data_file parse_entry date_text; do
