@@ -12,7 +12,12 @@ std::optional<QDate> g_pinnedToday;
 
 std::optional<int> digitsValue(QStringView field)
 {
-    if (field.isEmpty() || field.size() > 9)
+    if (field.isEmpty())
+        return std::nullopt;
+    // Leading zeros add nothing; what is left must fit the number.
+    while (field.size() > 1 && field.front() == u'0')
+        field = field.sliced(1);
+    if (field.size() > 9)
         return std::nullopt;
     int value = 0;
     for (QChar ch : field) {

@@ -47,6 +47,7 @@ void TestDateServices::parsesDayMonthYear_data()
     QTest::newRow("outside the selectors' years") << "1/1/2150" << QDate(2150, 1, 1);
     QTest::newRow("a year the date range lacks") << "1/1/99" << QDate();
     QTest::newRow("full-width digits") << QString::fromUtf16(u"７/11/1981") << QDate();
+    QTest::newRow("many leading zeros") << "0000000007/0000000011/0000001981" << QDate(1981, 11, 7);
     QTest::newRow("huge number") << "99999999999/1/2000" << QDate();
 }
 
