@@ -26,6 +26,7 @@ E2E_XVFB_PID=''
 E2E_WM_PID=''
 E2E_APP_PID=''
 E2E_START_SECONDS=$SECONDS
+E2E_CLEANUP_COMMANDS=()
 
 e2e_log() { printf '[%s] %s\n' "${E2E_NAME:-e2e}" "$*" >&2; }
 
@@ -67,6 +68,10 @@ e2e_setup()
     E2E_APP_DIR="$E2E_TMP/app"
     cp "$E2E_BINARY" "$E2E_APP_DIR/vosmaren"
     trap e2e_cleanup EXIT
+    # A command that fails outside any check ends the script (set -e); say which. (Failures inside
+    # command substitutions show up where their result is taken.)
+    set -E
+    trap '[ "$BASH_SUBSHELL" != 0 ] || e2e_log "ended by a failing command at line $LINENO: $BASH_COMMAND"' ERR
     e2e_log "artefacts in $E2E_ARTIFACTS"
 }
 
@@ -90,6 +95,10 @@ e2e_cleanup()
     e2e_stop_pid "$E2E_WM_PID"
     e2e_stop_pid "$E2E_XVFB_PID"
     wait 2>/dev/null || true
+    local i
+    for ((i = ${#E2E_CLEANUP_COMMANDS[@]} - 1; i >= 0; i--)); do
+        eval "${E2E_CLEANUP_COMMANDS[i]}" || true
+    done
     if [ -f "$E2E_TMP/app.log" ]; then
         cp "$E2E_TMP/app.log" "$E2E_ARTIFACTS/program-output.log" 2>/dev/null || true
     fi
@@ -97,6 +106,11 @@ e2e_cleanup()
     e2e_log "took $((SECONDS - E2E_START_SECONDS)) s"
     exit "$status"
 }
+
+# e2e_at_cleanup COMMAND: one command line (run by eval) for the end of the test, after its
+# processes have been stopped and before its temporary folder is removed: for undoing what the
+# removal cannot, such as a mount or an immutable folder. The last one registered runs first.
+e2e_at_cleanup() { E2E_CLEANUP_COMMANDS+=("$1"); }
 
 # Starts Xvfb at 1280x1024x24 on a display it finds free itself, and exports DISPLAY.
 e2e_start_x()
@@ -141,10 +155,13 @@ e2e_start_wm()
 }
 
 # Starts the program from its temporary folder. Seed "$E2E_APP_DIR/$E2E_DATA_FILE" before this.
+# E2E_APP_SHELL_SETUP, when set, is run (by eval) in the shell that then becomes the program, for
+# limits the program is to inherit (ulimit, ignored signals).
 e2e_start_app()
 {
     (
         cd "$E2E_APP_DIR"
+        eval "${E2E_APP_SHELL_SETUP:-}"
         exec env QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8 HOME="$E2E_TMP/home" \
             XDG_RUNTIME_DIR="$E2E_TMP/runtime" ./vosmaren
     ) >"$E2E_TMP/app.log" 2>&1 &
@@ -268,17 +285,53 @@ open_main_window()
 # Reads the main window's client rectangle again (after a change of width, say).
 e2e_main_moved() { read -r E2E_CX E2E_CY E2E_CW E2E_CH <<<"$(e2e_wait_still "$E2E_MAIN")"; }
 
+# Closes the main window as a user does under openbox: Alt+F4 to it. A message box that opens on
+# the way is shot (NN-box-at-close.png, with its crop) and answered with Return; E2E_CLOSE_BOXES
+# counts them. True once the program has ended.
+e2e_close_main_window()
+{
+    E2E_CLOSE_BOXES=0
+    xdotool windowactivate --sync "$E2E_MAIN" 2>/dev/null || true
+    e2e_key alt+F4
+    local i box shot x y w h
+    for ((i = 0; i < 150; i++)); do
+        e2e_app_running || break
+        box="$(e2e_windows_named "^$E2E_BOX_TITLE\$" | head -n1)"
+        if [ -n "$box" ]; then
+            E2E_CLOSE_BOXES=$((E2E_CLOSE_BOXES + 1))
+            sleep 0.3
+            shot="$(e2e_shot box-at-close)"
+            read -r x y w h <<<"$(e2e_client_rect "$box")"
+            e2e_crop "$shot" "$x" "$y" "$w" "$h" box >/dev/null
+            xdotool windowactivate --sync "$box" 2>/dev/null || true
+            e2e_key Return
+            e2e_wait_no_window "^$E2E_BOX_TITLE\$" 5 || true
+        fi
+        sleep 0.1
+    done
+    e2e_wait_app_exit 10
+}
+
 # ---- Input --------------------------------------------------------------------------------------
 
 # Twips to whole pixels, as the program places its controls.
 e2e_px() { echo $((($1 + E2E_TWIPS_PER_PIXEL / 2) / E2E_TWIPS_PER_PIXEL)); }
+
+# e2e_move_pointer X Y: moves the pointer to a screen pixel and waits until it is there. (A --sync
+# move to where the pointer already is would wait for a motion that never comes.)
+e2e_move_pointer()
+{
+    [ "$(xdotool getmouselocation 2>/dev/null | cut -d' ' -f1-2)" = "x:$1 y:$2" ] ||
+        xdotool mousemove --sync "$1" "$2"
+}
 
 # e2e_click_twips WID XT YT: a left click at twips (XT, YT) of the window's client area.
 e2e_click_twips()
 {
     local x y w h
     read -r x y w h <<<"$(e2e_client_rect "$1")"
-    xdotool mousemove --sync $((x + $(e2e_px "$2"))) $((y + $(e2e_px "$3"))) click 1
+    e2e_move_pointer $((x + $(e2e_px "$2"))) $((y + $(e2e_px "$3")))
+    xdotool click 1
     sleep 0.2
 }
 
@@ -286,7 +339,11 @@ e2e_click_twips()
 e2e_click_control() { e2e_click_twips "$1" $(($2 + $4 / 2)) $(($3 + $5 / 2)); }
 
 # Parks the pointer in the screen's corner, away from every control, so no hover look shows.
-e2e_pointer_away() { xdotool mousemove --sync 1279 1023; sleep 0.1; }
+e2e_pointer_away()
+{
+    e2e_move_pointer 1279 1023
+    sleep 0.1
+}
 
 # e2e_key KEY... : key presses (xdotool names: Up, Down, Return, alt+F4...) to the focused window.
 e2e_key()
@@ -311,6 +368,10 @@ e2e_type()
     # xdotool puts the keymap back afterwards; give the program time to take that in.
     sleep 0.5
 }
+
+# e2e_cp949 TEXT: the text's bytes in code page 949 on standard output (backslash escapes such as
+# \r\n are taken).
+e2e_cp949() { printf '%b' "$1" | iconv -f UTF-8 -t CP949; }
 
 # ---- Screenshots and pixels ---------------------------------------------------------------------
 
@@ -353,6 +414,13 @@ e2e_expect_rgb()
     if [ "$got" != "$4" ]; then
         e2e_fail "$5: screen pixel ($2, $3) is ($got), expected ($4) [$(basename "$1")]"
     fi
+}
+
+# e2e_uniform_rgb IMAGE: "r,g,b" when the image holds one colour only, else "N colours".
+e2e_uniform_rgb()
+{
+    convert "$1" -unique-colors -depth 8 txt:- |
+        awk -F'[()]' 'NR > 1 { n++; c = $2 } END { print (n == 1 ? c : n " colours") }'
 }
 
 # The colours of a vertical strip of pixels, X from Y0 to Y1, one "y r,g,b" a line.
