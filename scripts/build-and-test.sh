@@ -17,7 +17,8 @@ ctest --test-dir "$build" --output-on-failure -j "$jobs"
 
 sanitized="$vosmaren_root/build-test-sanitize"
 echo "== Building into $sanitized with AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S "$vosmaren_root" -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DVOSMAREN_SANITIZE=ON >/dev/null
+cmake -S "$vosmaren_root" -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+    -DVOSMAREN_SANITIZE=ON >/dev/null
 cmake --build "$sanitized" -j "$jobs"
 echo "== Running the tests under the sanitizers"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:${ASAN_OPTIONS:-}" \
