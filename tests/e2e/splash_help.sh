@@ -150,7 +150,6 @@ e2e_log "the prompt fills $prompt_rows pixel rows over $prompt_height"
 # topic, the first being "신체 사이클" (the selector shows the topic before it at start).
 e2e_click_twips "$E2E_MAIN" $((7920 + 120 + 300)) $((120 + 720 + 150))
 previous="$prompt"
-previous_height="$prompt_height"
 for topic in 1 2; do
     e2e_key Down
     e2e_pointer_away
@@ -170,7 +169,6 @@ for topic in 1 2; do
     [ "$height" -gt $((2 * prompt_height)) ] ||
         e2e_fail "Text1 shows a text block of $height pixel rows for topic $topic, expected more than twice the prompt's $prompt_height [$(basename "$region")]"
     previous="$region"
-    previous_height="$height"
 done
 topic_shot="$shot"
 
