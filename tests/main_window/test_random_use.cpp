@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWindow>
 
@@ -71,7 +72,6 @@ const QStringList SeedEntries{
 };
 
 const QString Syllables = QStringLiteral("가나다라마바사아자차카타파하홍길동김철수이영희박민지");
-const QString Letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCMXZ");
 
 // QtTest notes every key and click that no widget took; a random run sends thousands of them.
 QtMessageHandler g_previousHandler = nullptr;
@@ -362,6 +362,7 @@ private:
     ChartKind m_kind = ChartKind::None;
     int m_chartsPassed = 0;
     bool m_drawnThisEvent = false;
+    bool m_platformRan = false; // the platform had its turn after the event (its paints among it)
     std::uint64_t m_generation = 0;
     double m_birthDate = 0, m_conditionDate = 0;
     // What the program decided about dates the test cannot decide itself (years of fewer than
@@ -371,7 +372,7 @@ private:
     // since their last check that passed.
     bool m_rowsComplainedForContent = false;
     bool m_rowsComplainedSincePass = false;
-    int m_boxes = 0, m_paints = 0, m_adds = 0, m_removes = 0, m_charts = 0;
+    int m_boxes = 0, m_paints = 0, m_adds = 0, m_removes = 0;
 };
 
 // ---- The run -----------------------------------------------------------------------------------
@@ -381,6 +382,7 @@ void TestRandomUse::randomUse()
     m_seed = seedFromEnvironment();
     m_rng.seed(m_seed);
     g_previousHandler = qInstallMessageHandler(quietHandler);
+    const auto restoreHandler = qScopeGuard([] { qInstallMessageHandler(g_previousHandler); });
     QElapsedTimer clock;
     clock.start();
 
@@ -435,13 +437,13 @@ void TestRandomUse::randomUse()
             fail(QStringLiteral("the saved file holds ") + quoted(saved.entries) +
                  QStringLiteral(", the list was ") + quoted(m_entries));
     }
-    qInstallMessageHandler(g_previousHandler);
     m_f = nullptr;
     m_ui = nullptr;
     takeShown();
     if (!m_error.isEmpty())
         QFAIL(qPrintable(m_error));
-    qInfo("seed %u: %d events (%d boxes, %d paints, %d adds, %d removes, %d charts passed) in "
+    qInfo("seed %u: %d events (%d boxes, %d platform paints, %d adds, %d removes, %d charts drawn) "
+          "in "
           "%lld ms",
           m_seed, m_events, m_boxes, m_paints, m_adds, m_removes, m_chartsPassed, clock.elapsed());
 }
@@ -508,7 +510,6 @@ void TestRandomUse::clickChartButton()
         {ui.cmdDivineCycles, ChartKind::Divine},
     }};
     const auto &[button, kind] = buttons[pick(3)];
-    ++m_charts;
     Expectation e;
     e.command = kind;
     afterEvent(e, click(button, QStringLiteral("click ") + button->text()));
@@ -916,9 +917,9 @@ void TestRandomUse::movePointer()
     if (!point)
         return;
     QWindow *window = m_f->window().windowHandle();
-    const QStringList shown =
-        event(QStringLiteral("move the pointer to %1,%2 of Picture1").arg(at.x()).arg(at.y()),
-              [&] { QTest::mouseMove(window, *point); });
+    const QStringList shown = event(
+        QStringLiteral("move the pointer to %1,%2 of Picture1").arg(at.x()).arg(at.y()),
+        [&] { QTest::mouseMove(window, *point); }, true);
     if (m_ui->Label20->text().isEmpty())
         fail(QStringLiteral("the pointer over the chart left the readout empty"));
     afterEvent({}, shown);
@@ -952,7 +953,8 @@ QStringList TestRandomUse::event(const QString &what, const std::function<void()
     // What the handlers queued runs before the next event. When the window changed its size or
     // place, the platform's expose and the paint it asks for come first too; and now and then
     // the platform catches up with the rest, its own repaints among it.
-    if (catchUp || chance(0.05))
+    m_platformRan = catchUp || chance(0.05);
+    if (m_platformRan)
         MainWindowFixture::settle();
     else
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
@@ -1230,7 +1232,7 @@ void TestRandomUse::judge(const Expectation &e, QStringList shown)
         }
     }
     // The paints the platform asks for on its own (the window widened, moved) behave the same.
-    if (!shown.isEmpty() && shown.front() == NotValid && paintMayComplain()) {
+    if (!shown.isEmpty() && shown.front() == NotValid && m_platformRan && paintMayComplain()) {
         shown.pop_front();
         rowsComplained();
     }
@@ -1356,7 +1358,7 @@ void TestRandomUse::checkState()
     if (drawn && !m_drawnThisEvent) {
         // Only a paint of the platform's own may draw without the user: the chart on show, for
         // the rows as they are.
-        if (m_kind == ChartKind::None || rowsValidity() == false) {
+        if (!m_platformRan || m_kind == ChartKind::None || rowsValidity() == false) {
             fail(QStringLiteral("the chart was drawn though no chart could be drawn"));
             return;
         }
