@@ -15,6 +15,7 @@
 #include "chart/chart_area.h"
 #include "main_window/help_topics.h"
 #include "main_window/panel_state.h"
+#include "toolkit/date_services.h"
 #include "toolkit/list_box.h"
 #include "toolkit/selector_combo.h"
 
@@ -920,8 +921,16 @@ void TestRandomUse::movePointer()
     const QStringList shown = event(
         QStringLiteral("move the pointer to %1,%2 of Picture1").arg(at.x()).arg(at.y()),
         [&] { QTest::mouseMove(window, *point); }, true);
-    if (m_ui->Label20->text().isEmpty())
-        fail(QStringLiteral("the pointer over the chart left the readout empty"));
+    // The readout tells the time under the pointer on the condition date of the chart drawn
+    // last (not the condition row as it may stand now): 240 twips a day, the condition day at
+    // 00:00 sixteen days from the left edge.
+    const float x = float(at.x() * 15);
+    const double v = m_conditionDate + (double(x / 240.0f) - 16.0);
+    if (m_f->window().chartState().ConditionDate == m_conditionDate &&
+        m_ui->Label20->text() != toolkit::dateValueText(v))
+        fail(QStringLiteral("the pointer at x %1 twips shows \"%2\", expected \"%3\"")
+                 .arg(x)
+                 .arg(m_ui->Label20->text(), toolkit::dateValueText(v)));
     afterEvent({}, shown);
 }
 
