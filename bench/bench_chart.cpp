@@ -38,13 +38,7 @@ double paintMs(const chart::ChartRecord &record, qreal ratio)
 // The eight divine curves of 7/11/1981 and 1/1/2009, forward and reverse.
 chart::ChartRecord divineExample()
 {
-    chart::ChartSettings s;
-    s.IntuitivePeriod = 38;
-    s.AestheticPeriod = 43;
-    s.AwarenessPeriod = 48;
-    s.SpiritualPeriod = 53;
-    s.ZeroLineY = 2280;
-    s.DayWidth = 240;
+    const chart::ChartSettings &s = chart::StandardSettings;
     chart::ChartRecord record(-30); // as the chart area keeps it: lines left of it leave no mark
     chart::CurveRoutines routines(record, s.DayWidth);
     for (const chart::CurveCall &call : chart::chartCurveCalls(chart::ChartKind::Divine, 9917, s)) {

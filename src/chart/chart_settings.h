@@ -36,6 +36,10 @@ struct ChartSettings
     std::int16_t DayWidth = 0; // twips: one day on the chart
 };
 
+// The settings the main window sets while it loads: the seven periods in days, the zero line and
+// the width of a day in twips.
+inline constexpr ChartSettings StandardSettings{23, 28, 33, 38, 43, 48, 53, 2280.0, 240};
+
 // Which chart is on show; never goes back to None once a chart has been drawn.
 enum class ChartKind : std::int16_t
 {

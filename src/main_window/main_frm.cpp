@@ -303,15 +303,8 @@ void MainFrm::InitMainWindow()
     MainFrmControls &ui = m_ui;
     CenterForm();
 
-    m_settings.PhysicalPeriod = 23;
-    m_settings.EmotionalPeriod = 28;
-    m_settings.IntellectualPeriod = 33;
-    m_settings.IntuitivePeriod = 38;
-    m_settings.AestheticPeriod = 43;
-    m_settings.AwarenessPeriod = 48;
-    m_settings.SpiritualPeriod = 53;
-    m_settings.ZeroLineY = 2280.0;
-    m_settings.DayWidth = 240;
+    // The periods, the zero line and the day width.
+    m_settings = chart::StandardSettings;
 
     QStringList years, months, days;
     for (int year = FirstYear; year <= LastYear; ++year)

@@ -11,17 +11,7 @@ namespace {
 
 ChartSettings standardSettings()
 {
-    ChartSettings s;
-    s.PhysicalPeriod = 23;
-    s.EmotionalPeriod = 28;
-    s.IntellectualPeriod = 33;
-    s.IntuitivePeriod = 38;
-    s.AestheticPeriod = 43;
-    s.AwarenessPeriod = 48;
-    s.SpiritualPeriod = 53;
-    s.ZeroLineY = 2280;
-    s.DayWidth = 240;
-    return s;
+    return StandardSettings;
 }
 
 double daySpan(QDate birth, QDate condition)
