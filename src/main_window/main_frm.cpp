@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <limits>
 #include <utility>
 
 namespace main_window {
@@ -233,6 +234,7 @@ void MainFrm::buildListPanel()
     ui.Combo9 = makeCombo(panel, QString(), 1080, 2040, 885, 315);
     ui.Combo8 = makeCombo(panel, QString(), 2040, 2040, 885, 300);
     ui.Text2 = new QLineEdit(panel);
+    ui.Text2->setMaxLength(std::numeric_limits<int>::max()); // a name of any length
     Form::place(ui.Text2, 120, 840, 2535, 285);
 }
 

@@ -84,6 +84,7 @@ private slots:
     void addingNeedsADateFirst_data();
     void addingNeedsADateFirst();
     void blankNamesAreNotAdded();
+    void longNamesAreKeptWhole();
     void pastedLineBreaksDoNotSplitAnEntry();
     void removingAName();
     void separatorIsRefusedWhenTyped();
@@ -273,6 +274,18 @@ void TestMainFrmList::pastedLineBreaksDoNotSplitAnEntry()
     f.close();
     MainWindowFixture again(QDate(2009, 1, 1), fileBytes(f.dataFilePath()));
     QCOMPARE(itemsOf(again.ui().List1), QStringList{"Kim Mina Lee Park|7/11/1981"});
+}
+
+void TestMainFrmList::longNamesAreKeptWhole()
+{
+    MainWindowFixture f;
+    const MainFrmControls &ui = f.ui();
+    const QString name(40000, u'가');
+    ui.Text2->setText(name);
+    fillEntryRow(ui, "2000", "1", "1");
+    QTest::mouseClick(ui.cmdAddName, Qt::LeftButton);
+    QCOMPARE(itemsOf(ui.List1), QStringList{name + "|1/1/2000"});
+    QCOMPARE(itemsOf(ui.Combo11), QStringList{name});
 }
 
 void TestMainFrmList::removingAName()
