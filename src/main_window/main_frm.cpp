@@ -105,7 +105,7 @@ MainFrm::MainFrm(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Velmora Vosmaren Version 3.0"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/main_window.ico")));
-    setClientSizeTwips(7875, 7800);
+    setClientSizeTwips(DesignClientWidth, DesignClientHeight);
     buildLayout();
     m_curves = std::make_unique<chart::CurveRoutines>(m_ui.Picture1->canvas(), m_settings.DayWidth);
     setTabOrder();
@@ -292,9 +292,8 @@ void MainFrm::connectHandlers()
 
     for (auto *combo : {ui.Combo1, ui.Combo2, ui.Combo3, ui.Combo4, ui.Combo5, ui.Combo6, ui.Combo7,
                         ui.Combo8, ui.Combo9, ui.Combo10})
-        new toolkit::KeyPressFilter(combo, combo->lineEdit(),
-                                    [this](QChar character) { return RejectTyping(character); });
-    new toolkit::KeyPressFilter(ui.Text2, nullptr,
+        combo->setKeyPressHandler([this](QChar character) { return RejectTyping(character); });
+    new toolkit::KeyPressFilter({ui.Text2},
                                 [this](QChar character) { return RejectSeparator(character); });
 }
 
@@ -509,7 +508,7 @@ void MainFrm::applyToggle(Panel own)
 
     otherButton->setEnabled(true);
     ownButton->setText(own == Panel::List ? after.listCaption : after.helpCaption);
-    setOuterWidthTwips(after.outerWidth);
+    setOuterWidthTwips(outerWidthFor(after.outerWidth, frameWidthTwips()));
     m_panelState = after.PanelState;
     CenterForm();
     ui.Frame2->setVisible(after.listFrameVisible);

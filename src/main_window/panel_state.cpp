@@ -1,6 +1,15 @@
 #include "main_window/panel_state.h"
 
+#include <algorithm>
+
 namespace main_window {
+
+double outerWidthFor(double toggleWidth, double frameWidth)
+{
+    if (toggleWidth == NarrowWidth)
+        return std::min(NarrowWidth, DesignClientWidth + frameWidth);
+    return toggleWidth;
+}
 
 PanelControls togglePanel(Panel own, PanelControls c)
 {

@@ -26,6 +26,12 @@ QSizeF Form::outerSizeTwips() const
             twipsFromPixels(height() + m.top() + m.bottom())};
 }
 
+double Form::frameWidthTwips() const
+{
+    const QMargins m = frameMarginsPixels();
+    return twipsFromPixels(m.left() + m.right());
+}
+
 QSizeF Form::screenSizeTwips()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();

@@ -18,6 +18,8 @@ public:
 
     // Outer size, and the screen's size, in twips.
     QSizeF outerSizeTwips() const;
+    // The window manager's frame, left and right together, in twips (0 until it is known).
+    double frameWidthTwips() const;
     static QSizeF screenSizeTwips();
 
     void moveToTwips(double left, double top);

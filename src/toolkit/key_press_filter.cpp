@@ -9,16 +9,25 @@
 
 namespace toolkit {
 
-KeyPressFilter::KeyPressFilter(QWidget *field, QWidget *innerField, Handler handler)
-    : QObject(field), m_handler(std::move(handler))
+KeyPressFilter::KeyPressFilter(std::initializer_list<QWidget *> parts, Handler handler)
+    : QObject(*parts.begin()), m_handler(std::move(handler))
 {
-    field->installEventFilter(this);
-    if (innerField && innerField != field)
-        innerField->installEventFilter(this);
+    for (QWidget *part : parts)
+        part->installEventFilter(this);
 }
 
 bool KeyPressFilter::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // A key is offered as a shortcut first, and an open drop-down list takes Enter there as
+        // its choice. A key that yields a character is the handler's: it comes as a key press.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (yieldsCharacter(key->key(), key->text())) {
+            key->accept();
+            return true;
+        }
+        return false;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (!yieldsCharacter(key->key(), key->text()))

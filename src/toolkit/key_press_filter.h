@@ -3,12 +3,13 @@
 #include <QObject>
 
 #include <functional>
+#include <initializer_list>
 
 namespace toolkit {
 
-// A key-press handler for a text field: it sees every key press that yields a character, and every
-// character that an input method commits, before the field does. The handler returns true to
-// swallow the character; the field then never receives it.
+// A key-press handler for a control: it sees every key press that yields a character, and every
+// character that an input method commits, before the control does. The handler returns true to
+// swallow the character; the control then never receives it.
 class KeyPressFilter : public QObject
 {
     Q_OBJECT
@@ -16,8 +17,9 @@ class KeyPressFilter : public QObject
 public:
     using Handler = std::function<bool(QChar character)>;
 
-    // Watches `field` (and `innerField`, the line edit inside a combo box, when given).
-    KeyPressFilter(QWidget *field, QWidget *innerField, Handler handler);
+    // Watches every widget the control is made of (a combo box: the box, its text field and its
+    // drop-down list); it lives as long as the first one.
+    KeyPressFilter(std::initializer_list<QWidget *> parts, Handler handler);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,10 +1,10 @@
 #include "toolkit/list_box.h"
 
-#include <QStringListModel>
+#include "toolkit/text_items.h"
 
 namespace toolkit {
 
-ListBox::ListBox(QWidget *parent) : QListView(parent), m_items(new QStringListModel(this))
+ListBox::ListBox(QWidget *parent) : QListView(parent), m_items(new TextItems(this))
 {
     setModel(m_items);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -22,7 +22,7 @@ int ListBox::count() const
 
 QString ListBox::itemText(int row) const
 {
-    return m_items->index(row).data().toString();
+    return m_items->index(row).data(Qt::EditRole).toString();
 }
 
 QStringList ListBox::items() const

@@ -3,12 +3,13 @@
 #include <QListView>
 #include <QStringList>
 
-class QStringListModel;
-
 namespace toolkit {
 
+class TextItems;
+
 // An unsorted list box of text items that allows one selected item. Its items are kept as one list
-// of strings, so tens of thousands of them cost no more than the strings themselves.
+// of strings, so tens of thousands of them cost no more than the strings themselves; a very long
+// item is kept whole and shown cut (see TextItems).
 class ListBox : public QListView
 {
     Q_OBJECT
@@ -30,7 +31,7 @@ public:
     void clearSelected();
 
 private:
-    QStringListModel *m_items;
+    TextItems *m_items;
 };
 
 } // namespace toolkit

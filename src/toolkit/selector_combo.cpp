@@ -1,32 +1,42 @@
 #include "toolkit/selector_combo.h"
 
+#include "toolkit/text_items.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
-#include <QStringListModel>
 #include <QWheelEvent>
+
+#include <algorithm>
+#include <limits>
 
 namespace toolkit {
 
-SelectorCombo::SelectorCombo(QWidget *parent)
-    : QComboBox(parent), m_items(new QStringListModel(this))
+SelectorCombo::SelectorCombo(QWidget *parent) : QComboBox(parent), m_items(new TextItems(this))
 {
     // The items are one list of strings, so a long list of names costs little.
     setModel(m_items);
     if (auto *list = qobject_cast<QListView *>(view()))
         list->setUniformItemSizes(true);
+    // Keys in the open list: its container's own filter sits on the view already, and a filter
+    // installed later runs first.
+    view()->installEventFilter(this);
     // The selectors have fixed places; their size never follows their items.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setDuplicatesEnabled(true);
     setCompleter(nullptr);
+    lineEdit()->setMaxLength(std::numeric_limits<int>::max()); // a name of any length
     setMaxVisibleItems(8);
     // QComboBox matches the typed text against the items when editing finishes (Enter, focus
     // leaving) and reports that as a choice. Here only a real choice counts.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
-    connect(this, &QComboBox::activated, this, &SelectorCombo::chosen);
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        m_landed = index;
+        emit chosen();
+    });
 }
 
 void SelectorCombo::setText(const QString &text)
@@ -50,75 +60,112 @@ void SelectorCombo::appendItems(const QStringList &texts)
     }
 }
 
+void SelectorCombo::clearAll()
+{
+    const QSignalBlocker blocker(this);
+    m_items->setStringList({});
+    m_landed = -1;
+    clearEditText();
+}
+
+QStringList SelectorCombo::items() const
+{
+    return m_items->stringList();
+}
+
+void SelectorCombo::setKeyPressHandler(KeyPressFilter::Handler handler)
+{
+    new KeyPressFilter({this, lineEdit(), view()}, std::move(handler));
+}
+
+int SelectorCombo::pageStep() const
+{
+    return std::max(1, maxVisibleItems());
+}
+
 void SelectorCombo::showPopup()
 {
-    // The list opens on the item that equals the shown text, whatever was chosen before.
+    // The list opens on the item a step would start from, whatever was chosen before.
     const QString shown = currentText();
     {
         const QSignalBlocker blocker(this);
-        setCurrentIndex(indexOfText(shown));
+        setCurrentIndex(stepOrigin());
         setEditText(shown);
     }
     QComboBox::showPopup();
 }
 
-void SelectorCombo::clearAll()
+int SelectorCombo::stepOfKey(const QKeyEvent *event) const
 {
-    const QSignalBlocker blocker(this);
-    m_items->setStringList({});
-    clearEditText();
+    if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier))
+        return 0; // Alt+Up and Alt+Down open and close the list
+    switch (event->key()) {
+    case Qt::Key_Up:
+        return -1;
+    case Qt::Key_Down:
+        return +1;
+    case Qt::Key_PageUp:
+        return -pageStep();
+    case Qt::Key_PageDown:
+        return +pageStep();
+    default:
+        return 0;
+    }
 }
 
 void SelectorCombo::keyPressEvent(QKeyEvent *event)
 {
-    const bool plain = !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
-    switch (event->key()) {
-    case Qt::Key_Up:
-        if (plain) {
-            stepFromShownText(-1);
-            return;
-        }
-        break;
-    case Qt::Key_Down:
-        if (plain) {
-            stepFromShownText(+1);
-            return;
-        }
-        break;
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
+    if (const int by = stepOfKey(event)) {
+        step(by);
         event->accept();
         return;
-    default:
-        break;
     }
     QComboBox::keyPressEvent(event);
+}
+
+bool SelectorCombo::eventFilter(QObject *watched, QEvent *event)
+{
+    // In the open list the same keys step, each step a choice, and the highlight follows.
+    if (watched == view() && event->type() == QEvent::KeyPress) {
+        if (const int by = stepOfKey(static_cast<QKeyEvent *>(event))) {
+            step(by);
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void SelectorCombo::wheelEvent(QWheelEvent *event)
 {
     const int delta = event->angleDelta().y();
     if (delta != 0)
-        stepFromShownText(delta > 0 ? -1 : +1);
+        step(delta > 0 ? -1 : +1);
     event->accept();
 }
 
-int SelectorCombo::indexOfText(const QString &text) const
+int SelectorCombo::stepOrigin() const
 {
-    return static_cast<int>(m_items->stringList().indexOf(text));
+    const QString shown = currentText();
+    if (m_landed >= 0 && m_landed < count() && itemText(m_landed) == shown)
+        return m_landed;
+    return static_cast<int>(m_items->stringList().indexOf(shown));
 }
 
-void SelectorCombo::stepFromShownText(int step)
+void SelectorCombo::step(int by)
 {
-    const int here = indexOfText(currentText());
-    const int next = here < 0 ? (step > 0 ? 0 : -1) : here + step;
-    if (next < 0 || next >= count())
+    const int here = stepOrigin();
+    // From a text that is no item, Down goes to the first item and Up nowhere.
+    const int next = here < 0 ? (by > 0 ? 0 : -1) : std::clamp(here + by, 0, count() - 1);
+    if (next < 0 || next >= count() || next == here)
         return;
     {
         const QSignalBlocker blocker(this);
         setCurrentIndex(next);
         setEditText(itemText(next));
+        if (view()->isVisible())
+            view()->setCurrentIndex(m_items->index(next));
     }
+    m_landed = next;
     emit chosen();
 }
 

@@ -1,18 +1,24 @@
 #pragma once
 
-#include <QComboBox>
+#include "toolkit/key_press_filter.h"
 
-class QStringListModel;
+#include <QComboBox>
 
 namespace toolkit {
 
+class TextItems;
+
 // An editable drop-down combo box that behaves as the program's selectors do:
-// - `chosen` comes only when the user chooses an item, from the drop-down list or by stepping with
-//   Up and Down (or the wheel); the text already shows the item then;
+// - `chosen` comes only when the user chooses an item: from the drop-down list, or by stepping
+//   with Up and Down, PageUp and PageDown (or the wheel), with the list closed or open; the text
+//   already shows the item then;
 // - text set, items added or the box cleared from code raise no event;
 // - the list keeps the order in which items were added, and typed text never becomes an item;
 // - no autocompletion;
-// - Up and Down step from the item that equals the shown text, whatever was chosen before.
+// - a step starts from the item the last choice or step landed on while the text still equals it
+//   (so repeated items are stepped through one by one), otherwise from the first item that equals
+//   the text;
+// - the key-press handler sees the keys typed into the field and into the open list alike.
 class SelectorCombo : public QComboBox
 {
     Q_OBJECT
@@ -27,6 +33,15 @@ public:
     void appendItem(const QString &text) { appendItems({text}); }
     // Removes every item and the shown text.
     void clearAll();
+    // The items, whole.
+    QStringList items() const;
+
+    // Sees every key press that yields a character, in the field or in the open list; returning
+    // true swallows it.
+    void setKeyPressHandler(KeyPressFilter::Handler handler);
+
+    // Items stepped over by PageUp and PageDown: the rows the open list shows.
+    int pageStep() const;
 
     void showPopup() override;
 
@@ -36,12 +51,17 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    int indexOfText(const QString &text) const;
-    void stepFromShownText(int step);
+    // Steps for a key that moves through the list (Up, Down, PageUp, PageDown), or 0.
+    int stepOfKey(const QKeyEvent *event) const;
+    // The item a step starts from, or -1 when the text equals none.
+    int stepOrigin() const;
+    void step(int by);
 
-    QStringListModel *m_items;
+    TextItems *m_items;
+    int m_landed = -1; // the item the last choice or step landed on
 };
 
 } // namespace toolkit

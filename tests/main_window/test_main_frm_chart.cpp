@@ -5,10 +5,12 @@
 #include "toolkit/selector_combo.h"
 #include "toolkit/twips.h"
 
+#include <QAbstractItemView>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace main_window;
@@ -85,6 +87,7 @@ private slots:
     void ownRepaintsDoNotRedraw();
     void typingIsRefused_data();
     void typingIsRefused();
+    void stepsInTheOpenListAreChoices();
     void keysWithoutCharacterActAsUsual();
     void inputMethodTextIsRefused();
     void nameSelectorTakesTyping();
@@ -372,7 +375,56 @@ void TestMainFrmChart::typingIsRefused()
     QTest::keyClick(combo, Qt::Key(key), Qt::NoModifier);
     QCOMPARE(takeShown(), QStringList{NoEntry});
     QCOMPARE(combo->text(), shown);
+
+    // And in its open list: no search for the typed text, no choice by Enter.
+    combo->showPopup();
+    QAbstractItemView *list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+    const QModelIndex highlight = list->currentIndex();
+    QSignalSpy chosen(combo, &SelectorCombo::chosen);
+    QTest::keyClick(list, Qt::Key(key), Qt::NoModifier);
+    QCOMPARE(takeShown(), QStringList{NoEntry});
+    QCOMPARE(combo->text(), shown);
+    QCOMPARE(list->currentIndex(), highlight);
+    QCOMPARE(chosen.count(), 0);
+    QVERIFY(list->isVisible());
+    QVERIFY(sameStrokes(ui.Picture1, before));
+    combo->hidePopup();
     Q_UNUSED(text);
+}
+
+void TestMainFrmChart::stepsInTheOpenListAreChoices()
+{
+    MainWindowFixture f(QDate(2009, 1, 1));
+    const MainFrmControls &ui = f.ui();
+    QTest::mouseClick(ui.cmdPrimaryCycles, Qt::LeftButton);
+    ui.Combo4->setFocus();
+    ui.Combo4->showPopup();
+    QAbstractItemView *list = ui.Combo4->view();
+    QTRY_VERIFY(list->isVisible());
+    const struct
+    {
+        Qt::Key key;
+        int day;
+    } steps[] = {{Qt::Key_Down, 2},
+                 {Qt::Key_PageDown, 10},
+                 {Qt::Key_Up, 9},
+                 {Qt::Key_PageUp, 1},
+                 {Qt::Key_PageUp, 1}};
+    for (const auto &step : steps) {
+        QTest::keyClick(list, step.key);
+        // Each step is a choice: the text is the item, and the chart is drawn for it at once.
+        QCOMPARE(ui.Combo4->text(), QString::number(step.day));
+        QCOMPARE(list->currentIndex().row(), step.day - 1);
+        QCOMPARE(f.window().chartState().ConditionDate,
+                 toolkit::dateValueOf(QDate(2009, 1, step.day)));
+        QVERIFY(list->isVisible());
+    }
+    ui.Combo4->hidePopup();
+    // The page keys step the closed selector alike.
+    QTest::keyClick(ui.Combo4, Qt::Key_PageDown);
+    QCOMPARE(ui.Combo4->text(), QStringLiteral("9"));
+    QCOMPARE(f.window().chartState().ConditionDate, toolkit::dateValueOf(QDate(2009, 1, 9)));
 }
 
 void TestMainFrmChart::keysWithoutCharacterActAsUsual()

@@ -80,6 +80,7 @@ private slots:
     void firstEntryFillsTheBirthRow();
     void choosingANameFillsTheBirthRow();
     void choosingANameRedrawsOnce();
+    void repeatedNamesAreSteppedThrough();
     void addingAName();
     void addingNeedsADateFirst_data();
     void addingNeedsADateFirst();
@@ -186,6 +187,33 @@ void TestMainFrmList::choosingANameRedrawsOnce()
     chooseName(ui, 2);
     QCOMPARE(takeShown(), QStringList{NotValid});
     QCOMPARE(ui.Combo1->text(), QStringLiteral("30"));
+}
+
+void TestMainFrmList::repeatedNamesAreSteppedThrough()
+{
+    MainWindowFixture f(QDate(2009, 1, 1),
+                        QByteArray("mother|1/2/2000\r\nMother|7/11/1981\r\nMother |3/3/2003\r\n"
+                                   "X\r\n|5/5/1955\r\nMother|31/2/2000\r\nM2|7/11/1850\r\n"));
+    const MainFrmControls &ui = f.ui();
+    QCOMPARE(ui.Combo11->text(), QStringLiteral("mother"));
+    QCOMPARE(birthRow(ui), (QStringList{"2000", "2", "1"}));
+    // Name shown, then the birth row it fills (year, month, day).
+    const QStringList visits[] = {
+        {"mother", "2000", "2", "1"}, {"Mother", "1981", "11", "7"}, {"Mother ", "2003", "3", "3"},
+        {"", "1955", "5", "5"},       {"Mother", "1981", "11", "7"}, {"M2", "1850", "11", "7"},
+    };
+    ui.Combo11->setFocus();
+    for (int i = 1; i <= 5; ++i) {
+        QTest::keyClick(ui.Combo11, Qt::Key_Down);
+        QCOMPARE(QStringList(ui.Combo11->text()) + birthRow(ui), visits[i]);
+    }
+    // At the last name Down stays; Up goes back the same way, the second "Mother" first.
+    QTest::keyClick(ui.Combo11, Qt::Key_Down);
+    QCOMPARE(ui.Combo11->text(), QStringLiteral("M2"));
+    for (int i = 4; i >= 0; --i) {
+        QTest::keyClick(ui.Combo11, Qt::Key_Up);
+        QCOMPARE(QStringList(ui.Combo11->text()) + birthRow(ui), visits[i]);
+    }
 }
 
 void TestMainFrmList::addingAName()

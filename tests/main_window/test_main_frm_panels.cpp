@@ -30,14 +30,16 @@ private slots:
 void TestMainFrmPanels::togglesWidenNarrowAndRecentre_data()
 {
     QTest::addColumn<QString>("clicks");
-    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("width");     // outer; 0: the width the window opened with
     QTest::addColumn<bool>("listVisible"); // the list panel's frame
     QTest::addColumn<bool>("listEnabled");
     QTest::addColumn<bool>("helpEnabled");
     QTest::newRow("list") << "l" << WideWidth << true << true << true;
     QTest::newRow("help") << "h" << WideWidth << false << true << true;
-    QTest::newRow("list closed") << "ll" << NarrowWidth << false << true << true;
-    QTest::newRow("help closed") << "hh" << NarrowWidth << true << true << true;
+    // The offscreen platform's frame is thinner than the narrow width allows for: closing a panel
+    // puts the window back to the size it opened with.
+    QTest::newRow("list closed") << "ll" << 0.0 << false << true << true;
+    QTest::newRow("help closed") << "hh" << 0.0 << true << true << true;
     QTest::newRow("list then help") << "lh" << WideWidth << false << false << true;
     QTest::newRow("help then list") << "hl" << WideWidth << true << true << false;
     QTest::newRow("list, help, help") << "lhh" << WideWidth << true << true << true;
@@ -52,12 +54,13 @@ void TestMainFrmPanels::togglesWidenNarrowAndRecentre()
     QFETCH(bool, helpEnabled);
     MainWindowFixture f;
     const MainFrmControls &ui = f.ui();
+    const double openedWidth = f.window().outerSizeTwips().width();
     for (QChar click : clicks) {
         f.window().move(3, 5); // wherever the user had moved it
         QTest::mouseClick(click == u'l' ? ui.cmdAddRemoveShow : ui.cmdShow, Qt::LeftButton);
     }
     MainWindowFixture::settle();
-    QCOMPARE(f.window().outerSizeTwips().width(), width);
+    QCOMPARE(f.window().outerSizeTwips().width(), width == 0 ? openedWidth : width);
     QCOMPARE(f.window().size().height(), toolkit::roundedPixels(7800));
     QCOMPARE(!ui.Frame2->isHidden(), listVisible);
     QVERIFY(!ui.Frame1->isHidden());
@@ -66,9 +69,13 @@ void TestMainFrmPanels::togglesWidenNarrowAndRecentre()
     const WindowEdges edges =
         centredEdges(f.window().outerSizeTwips(), f.window().screenSizeTwips());
     QCOMPARE(f.window().frameGeometry().topLeft(), toolkit::pointFromTwips(edges.left, edges.top));
-    // A wide window shows the panels' whole width. (How much of their place a narrow one leaves
-    // out depends on the thickness of the window manager's frame.)
-    QCOMPARE(ui.Frame1->geometry().right() < f.window().width(), width == WideWidth);
+    // A wide window shows the panels' whole width; a narrow one none of it.
+    if (width == WideWidth) {
+        QVERIFY(ui.Frame1->geometry().right() < f.window().width());
+    } else {
+        QCOMPARE(f.window().width(), toolkit::roundedPixels(7875));
+        QVERIFY(ui.Frame1->geometry().left() >= f.window().width());
+    }
 }
 
 void TestMainFrmPanels::disabledButtonDoesNothing()
@@ -93,7 +100,8 @@ void TestMainFrmPanels::helpTopicShowsItsText()
     ui.Combo7->setFocus();
     ui.Combo7->showPopup();
     QTRY_VERIFY(ui.Combo7->view()->isVisible());
-    QTest::keyClick(ui.Combo7->view(), Qt::Key_Return);
+    const QRect first = ui.Combo7->view()->visualRect(ui.Combo7->model()->index(0, 0));
+    QTest::mouseClick(ui.Combo7->view()->viewport(), Qt::LeftButton, {}, first.center());
     QTRY_COMPARE(ui.Text1->toPlainText(), HelpTopics()[0].text());
     // Stepping down chooses the next topics, each replacing the whole text.
     QTest::keyClick(ui.Combo7, Qt::Key_Down);

@@ -53,6 +53,7 @@ const QString Separator = QStringLiteral("The charachter '|' is a sysntax indent
 constexpr quint32 DefaultSeed = 20100305;
 constexpr int EventCount = 20000;
 constexpr std::size_t LogLength = 60;
+constexpr int PageStep = 8; // the rows an open drop-down list shows
 const QDate Today(2010, 3, 5);
 
 // The data file the run starts from, in code page 949, and its entries as the program reads them:
@@ -246,6 +247,9 @@ struct Line
 {
     QString text;
     std::optional<qsizetype> caret;
+    // The item the last choice or step landed on: the next step starts there while the text
+    // still equals it, so repeated names are stepped through one by one.
+    qsizetype landed = -1;
     void written(const QString &t)
     {
         text = t;
@@ -293,6 +297,7 @@ private:
     void keyInNameSelector();
     void keyInNameBox();
     void chooseFromList(int n);
+    void stepped(int n, int by, const QStringList &shown);
     void movePointer();
     void platformPaint();
 
@@ -605,6 +610,7 @@ void TestRandomUse::clickAdd()
         m_entries << m_fields[Text2Field].text + u'|' + entry.joined();
         m_names = namesOf(m_entries);
         writeField(NameField, QString());
+        m_fields[NameField].landed = -1;
         ++m_adds;
     }
     afterEvent(e, shown);
@@ -629,6 +635,7 @@ void TestRandomUse::clickRemove()
         // Emptied and filled again whether or not something was removed.
         m_names = namesOf(m_entries);
         writeField(NameField, QString());
+        m_fields[NameField].landed = -1;
     }
     afterEvent(e, shown);
 }
@@ -666,15 +673,7 @@ void TestRandomUse::keyInDateSelector(int n)
     Expectation e;
     if (kind < 12) {
         const int step = kind < 6 ? -1 : +1;
-        const QStringList shown = key(n, step < 0 ? Qt::Key_Up : Qt::Key_Down);
-        const QStringList &items = itemsOfField(n);
-        const qsizetype here = items.indexOf(m_fields[n].text);
-        const qsizetype next = here < 0 ? (step > 0 ? 0 : -1) : here + step;
-        if (next >= 0 && next < items.size()) {
-            writeField(n, items[next]);
-            chosen(n, e);
-        }
-        afterEvent(e, shown);
+        stepped(n, step, key(n, step < 0 ? Qt::Key_Up : Qt::Key_Down));
     } else if (kind < 16) {
         static const std::array<Qt::Key, 4> keys{Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,
                                                  Qt::Key_End};
@@ -724,8 +723,13 @@ void TestRandomUse::keyInDateSelector(int n)
         e.boxes << NoEntry;
         afterEvent(e, shown);
     } else if (kind == 24) {
-        static const std::array<Qt::Key, 3> keys{Qt::Key_Escape, Qt::Key_PageUp, Qt::Key_PageDown};
-        afterEvent(e, key(n, keys[pick(3)]));
+        // PageUp and PageDown step by the rows the open list shows; Escape does nothing.
+        const int k = pick(3);
+        if (k == 0)
+            afterEvent(e, key(n, Qt::Key_Escape));
+        else
+            stepped(n, k == 1 ? -PageStep : PageStep,
+                    key(n, k == 1 ? Qt::Key_PageUp : Qt::Key_PageDown));
     } else {
         // Hangul through the input method: the whole commit is refused with one box.
         if (chance(0.5)) {
@@ -754,14 +758,7 @@ void TestRandomUse::keyInNameSelector()
     Expectation e;
     if (kind < 6) {
         const int step = kind < 3 ? -1 : +1;
-        const QStringList shown = key(n, step < 0 ? Qt::Key_Up : Qt::Key_Down);
-        const qsizetype here = m_names.indexOf(line.text);
-        const qsizetype next = here < 0 ? (step > 0 ? 0 : -1) : here + step;
-        if (next >= 0 && next < m_names.size()) {
-            writeField(n, m_names[next]);
-            chosen(n, e);
-        }
-        afterEvent(e, shown);
+        stepped(n, step, key(n, step < 0 ? Qt::Key_Up : Qt::Key_Down));
     } else if (kind < 11) {
         placeCaretIfUnknown(n);
         if (!m_error.isEmpty())
@@ -885,6 +882,32 @@ void TestRandomUse::chooseFromList(int n)
         fail(QStringLiteral("the list of %1 did not open").arg(fieldName(n)));
         return;
     }
+    // Keys in the open list: the arrows and page keys step as in the closed selector, each step
+    // a choice; a key that yields a character is refused in a guarded selector.
+    while (chance(0.3) && m_error.isEmpty()) {
+        static const std::array<std::pair<Qt::Key, int>, 4> steps{{{Qt::Key_Up, -1},
+                                                                   {Qt::Key_Down, 1},
+                                                                   {Qt::Key_PageUp, -PageStep},
+                                                                   {Qt::Key_PageDown, PageStep}}};
+        if (n != NameField && chance(0.3)) {
+            const Qt::Key k = chance(0.5) ? Qt::Key_2 : Qt::Key_Return;
+            Expectation e;
+            e.boxes << NoEntry;
+            afterEvent(e, event(QStringLiteral("key %1 in the open list of %2")
+                                    .arg(QKeySequence(k).toString(), fieldName(n)),
+                                [view, k] { QTest::keyClick(view, k); }));
+            continue;
+        }
+        const auto [k, by] = steps[pick(4)];
+        stepped(n, by,
+                event(QStringLiteral("key %1 in the open list of %2")
+                          .arg(QKeySequence(k).toString(), fieldName(n)),
+                      [view, k = k] { QTest::keyClick(view, k); }));
+        if (!view->isVisible())
+            fail(QStringLiteral("a step closed the list of %1").arg(fieldName(n)));
+    }
+    if (!m_error.isEmpty())
+        return;
     if (chance(0.15)) {
         afterEvent({}, event(QStringLiteral("Escape in the open list of ") + fieldName(n),
                              [view] { QTest::keyClick(view, Qt::Key_Escape); }));
@@ -906,7 +929,31 @@ void TestRandomUse::chooseFromList(int n)
     }
     Expectation e;
     writeField(n, items[row]);
+    m_fields[n].landed = row;
     chosen(n, e);
+    afterEvent(e, shown);
+}
+
+// A step through the items of selector n (Up, Down, PageUp, PageDown): from the item the last
+// choice or step landed on while the text still equals it, else from the first equal item; from
+// a text that is no item, only a step down moves, to the first item. Stepping stops at the ends,
+// and a step that stays where it is chooses nothing.
+void TestRandomUse::stepped(int n, int by, const QStringList &shown)
+{
+    Line &line = m_fields[n];
+    const QStringList &items = itemsOfField(n);
+    const qsizetype here =
+        line.landed >= 0 && line.landed < items.size() && items[line.landed] == line.text
+            ? line.landed
+            : items.indexOf(line.text);
+    const qsizetype next =
+        here < 0 ? (by > 0 ? 0 : -1) : std::clamp<qsizetype>(here + by, 0, items.size() - 1);
+    Expectation e;
+    if (next >= 0 && next < items.size() && next != here) {
+        writeField(n, items[next]);
+        line.landed = next;
+        chosen(n, e);
+    }
     afterEvent(e, shown);
 }
 
@@ -1282,7 +1329,9 @@ void TestRandomUse::checkState()
     }
     const double width = window.outerSizeTwips().width();
     const double wantWidth =
-        m_panels != Panels::N ? WideWidth : (m_everClosed ? NarrowWidth : m_designWidth);
+        m_panels != Panels::N
+            ? WideWidth
+            : (m_everClosed ? std::min(NarrowWidth, m_designWidth) : m_designWidth);
     if (window.panelState() != want.state ||
         ui.cmdAddRemoveShow->text() != (want.listOpen ? ListOpenText : ListClosedText) ||
         ui.cmdShow->text() != (want.helpOpen ? HelpOpenText : HelpClosedText) ||

@@ -16,6 +16,8 @@ private slots:
     void centring();
     void panelTransitions_data();
     void panelTransitions();
+    void narrowWidthUnderAnyFrame_data();
+    void narrowWidthUnderAnyFrame();
 };
 
 void TestWindowRules::centring_data()
@@ -118,3 +120,26 @@ void TestWindowRules::panelTransitions()
 
 QTEST_GUILESS_MAIN(TestWindowRules)
 #include "test_window_rules.moc"
+
+void TestWindowRules::narrowWidthUnderAnyFrame_data()
+{
+    QTest::addColumn<double>("toggleWidth");
+    QTest::addColumn<double>("frame"); // left and right together
+    QTest::addColumn<double>("outer");
+
+    // A frame of 4.5 pixels a side is what the narrow width allows for.
+    QTest::newRow("narrow, thick frame") << NarrowWidth << 135.0 << 8010.0;
+    QTest::newRow("narrow, thicker still") << NarrowWidth << 180.0 << 8010.0;
+    QTest::newRow("narrow, openbox's 1 pixel") << NarrowWidth << 30.0 << 7905.0;
+    QTest::newRow("narrow, no frame") << NarrowWidth << 0.0 << 7875.0;
+    QTest::newRow("wide, thin frame") << WideWidth << 30.0 << 11160.0;
+    QTest::newRow("wide, no frame") << WideWidth << 0.0 << 11160.0;
+}
+
+void TestWindowRules::narrowWidthUnderAnyFrame()
+{
+    QFETCH(double, toggleWidth);
+    QFETCH(double, frame);
+    QFETCH(double, outer);
+    QCOMPARE(outerWidthFor(toggleWidth, frame), outer);
+}

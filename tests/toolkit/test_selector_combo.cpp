@@ -1,4 +1,5 @@
 #include "toolkit/selector_combo.h"
+#include "toolkit/text_items.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -19,6 +20,10 @@ private slots:
     void arrowsStepFromTheShownText_data();
     void arrowsStepFromTheShownText();
     void wheelStepsLikeTheArrows();
+    void repeatedItemsAreSteppedOneByOne();
+    void keysInTheOpenList_data();
+    void keysInTheOpenList();
+    void longItemsShowCut();
     void typedTextIsNeverAChoiceNorAnItem();
     void choosingFromTheListIsAChoice();
 
@@ -77,6 +82,11 @@ void TestSelectorCombo::arrowsStepFromTheShownText_data()
     QTest::newRow("down from the last item") << "11" << int(Qt::Key_Down) << "11" << 0;
     QTest::newRow("down from text that is no item") << "" << int(Qt::Key_Down) << "1" << 1;
     QTest::newRow("up from text that is no item") << "99" << int(Qt::Key_Up) << "99" << 0;
+    // A page is the rows the open list shows: 8 here; the ends stop it.
+    QTest::newRow("page down to the end") << "1" << int(Qt::Key_PageDown) << "11" << 1;
+    QTest::newRow("page up to the start") << "10" << int(Qt::Key_PageUp) << "1" << 1;
+    QTest::newRow("page up at the start") << "1" << int(Qt::Key_PageUp) << "1" << 0;
+    QTest::newRow("page down from text that is no item") << "" << int(Qt::Key_PageDown) << "1" << 1;
 }
 
 void TestSelectorCombo::arrowsStepFromTheShownText()
@@ -109,6 +119,108 @@ void TestSelectorCombo::wheelStepsLikeTheArrows()
     QApplication::sendEvent(m_combo, &down);
     QCOMPARE(m_combo->text(), QStringLiteral("3"));
     QCOMPARE(chosen.count(), 1);
+}
+
+void TestSelectorCombo::repeatedItemsAreSteppedOneByOne()
+{
+    m_combo->clearAll();
+    m_combo->appendItems({"a", "b", "a", "a", "c"});
+    m_combo->setText("a");
+    QStringList visited;
+    connect(m_combo, &SelectorCombo::chosen, this, [&] {
+        visited << QStringLiteral("%1@%2").arg(m_combo->text()).arg(m_combo->currentIndex());
+    });
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(m_combo, Qt::Key_Down);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(m_combo, Qt::Key_Up);
+    QCOMPARE(visited, (QStringList{"b@1", "a@2", "a@3", "c@4", "a@3", "a@2", "b@1", "a@0"}));
+
+    // A text set from code that no longer equals the landed item: the step starts from the first
+    // item equal to it, as from a fresh start.
+    visited.clear();
+    QTest::keyClick(m_combo, Qt::Key_Down); // to b@1
+    QTest::keyClick(m_combo, Qt::Key_Down); // to a@2
+    m_combo->setText("c");
+    m_combo->setText("a");
+    QTest::keyClick(m_combo, Qt::Key_Down); // still landed on a@2: on to a@3
+    m_combo->setText("b");
+    QTest::keyClick(m_combo, Qt::Key_Down); // from b@1
+    QCOMPARE(visited, (QStringList{"b@1", "a@2", "a@3", "a@2"}));
+
+    // Choosing from the list lands there too.
+    m_combo->showPopup();
+    QAbstractItemView *view = m_combo->view();
+    QTRY_VERIFY(view->isVisible());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(m_combo->model()->index(3, 0)).center());
+    QTRY_VERIFY(!view->isVisible());
+    QCOMPARE(visited.last(), QStringLiteral("a@3"));
+    visited.clear();
+    QTest::keyClick(m_combo, Qt::Key_Up);
+    QCOMPARE(visited, QStringList{"a@2"});
+}
+
+void TestSelectorCombo::keysInTheOpenList_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("choices");
+    QTest::addColumn<QString>("handled"); // the characters the key-press handler saw
+
+    QTest::newRow("down chooses") << int(Qt::Key_Down) << "10" << 1 << "";
+    QTest::newRow("up chooses") << int(Qt::Key_Up) << "2" << 1 << "";
+    QTest::newRow("page down chooses") << int(Qt::Key_PageDown) << "11" << 1 << "";
+    QTest::newRow("a digit is the handler's, not a search") << int(Qt::Key_1) << "3" << 0 << "1";
+    QTest::newRow("enter is the handler's, not a choice")
+        << int(Qt::Key_Return) << "3" << 0 << "\r";
+    QTest::newRow("backspace is the handler's") << int(Qt::Key_Backspace) << "3" << 0 << "\b";
+}
+
+void TestSelectorCombo::keysInTheOpenList()
+{
+    QFETCH(int, key);
+    QFETCH(QString, after);
+    QFETCH(int, choices);
+    QFETCH(QString, handled);
+
+    QString seen;
+    m_combo->setKeyPressHandler([&](QChar c) {
+        seen += c;
+        return true;
+    });
+    m_combo->setText("3");
+    m_combo->showPopup();
+    QAbstractItemView *view = m_combo->view();
+    QTRY_VERIFY(view->isVisible());
+    QSignalSpy chosen(m_combo, &SelectorCombo::chosen);
+    QTest::keyClick(view, Qt::Key(key));
+    QCOMPARE(m_combo->text(), after);
+    QCOMPARE(chosen.count(), choices);
+    QCOMPARE(seen, handled);
+    // The highlight stays with the text, and the list stays open.
+    QCOMPARE(m_combo->itemText(view->currentIndex().row()), after);
+    QVERIFY(view->isVisible());
+    m_combo->hidePopup();
+}
+
+void TestSelectorCombo::longItemsShowCut()
+{
+    const QString longName = QString(100000, u'가') + QStringLiteral("|1/1/2000");
+    m_combo->appendItem(longName);
+    const QModelIndex last = m_combo->model()->index(m_combo->count() - 1, 0);
+    // The list shows the start of it; the item itself stays whole.
+    const QString shown = last.data(Qt::DisplayRole).toString();
+    QCOMPARE(shown, QString(toolkit::TextItems::ShownLength, u'가') + QChar(0x2026));
+    QCOMPARE(m_combo->itemText(m_combo->count() - 1), longName);
+    QCOMPARE(m_combo->items().last(), longName);
+    // A surrogate pair at the cut stays whole.
+    const QString emoji = QString(toolkit::TextItems::ShownLength - 1, u'a') +
+                          QString::fromUtf16(u"\U0001F600") + QStringLiteral("tail");
+    QCOMPARE(toolkit::TextItems::shownText(emoji),
+             QString(toolkit::TextItems::ShownLength - 1, u'a') + QChar(0x2026));
+    m_combo->setText(longName);
+    QCOMPARE(m_combo->text(), longName);
 }
 
 void TestSelectorCombo::typedTextIsNeverAChoiceNorAnItem()
