@@ -340,12 +340,16 @@ void MainFrm::CenterForm()
     moveToTwips(edges.left, edges.top);
 }
 
-void MainFrm::platformPaint()
+void MainFrm::platformPaint(const QRegion &exposed)
 {
     // The window manager's frame is known only once the window is on screen; the start-up centring
     // could count only the client area, so the first paint centres the window again with it.
     if (!std::exchange(m_centredWithFrame, true) && frameGeometry() != geometry())
         CenterForm();
+    // The chart area keeps its curves itself: where only it was uncovered (a box closed over it),
+    // it shows them as they were drawn, and the rows the user has not confirmed are not read.
+    if (m_ui.Picture1->geometry().contains(exposed.boundingRect()))
+        return;
     RedrawChart(RedrawMessageGuard::Cause::PlatformPaint);
 }
 

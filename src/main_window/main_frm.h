@@ -106,7 +106,7 @@ public:
     static bool bIsLeapYear(std::int16_t inYear);
 
 protected:
-    void platformPaint() override;
+    void platformPaint(const QRegion &exposed) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -3,6 +3,9 @@
 #include "toolkit/twips.h"
 
 #include <QEvent>
+#include <QExposeEvent>
+
+#include <utility>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -73,17 +76,27 @@ void Form::showEvent(QShowEvent *event)
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose &&
-        windowHandle()->isExposed() && !m_paintQueued) {
-        // Coalesce the platform's expose events and answer them once the event at hand is done,
-        // so that a message box opened by the paint never runs inside the platform's delivery.
-        m_paintQueued = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_paintQueued = false;
-                platformPaint();
-            },
-            Qt::QueuedConnection);
+        windowHandle()->isExposed()) {
+        // Qt would have widgets look at their own paint events instead, but the window's Paint
+        // event is about what the platform itself exposed.
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        const QRegion &region = static_cast<QExposeEvent *>(event)->region();
+        QT_WARNING_POP
+        m_exposed += region.isEmpty() ? QRegion(rect()) : region;
+        if (!m_paintQueued) {
+            // Coalesce the platform's expose events and answer them once the event at hand is
+            // done, so that a message box opened by the paint never runs inside the platform's
+            // delivery.
+            m_paintQueued = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_paintQueued = false;
+                    platformPaint(std::exchange(m_exposed, {}));
+                },
+                Qt::QueuedConnection);
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

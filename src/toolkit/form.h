@@ -31,8 +31,9 @@ public:
     static void place(QWidget *child, double left, double top, double width, double height);
 
 protected:
-    // The window's Paint event: the platform wants the window's surface painted again.
-    virtual void platformPaint() {}
+    // The window's Paint event: the platform wants the window's surface painted again, in
+    // `exposed` (in the client area's pixels; all of it when the platform named no part).
+    virtual void platformPaint(const QRegion &exposed) { Q_UNUSED(exposed); }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -42,6 +43,7 @@ private:
 
     bool m_watchingWindow = false;
     bool m_paintQueued = false;
+    QRegion m_exposed; // what the platform's exposes since the last Paint event asked for
 };
 
 } // namespace toolkit

@@ -58,10 +58,11 @@ void setRow(SelectorCombo *year, SelectorCombo *month, SelectorCombo *day, const
     day->setText(d);
 }
 
-// What the platform does when it wants the window painted again: an expose of its surface.
-void platformPaint(MainFrm &window)
+// What the platform does when it wants the window painted again: an expose of its surface, or
+// of a part of it.
+void platformPaint(MainFrm &window, std::optional<QRect> part = std::nullopt)
 {
-    QExposeEvent expose(QRegion(QRect(QPoint(0, 0), window.size())));
+    QExposeEvent expose(QRegion(part.value_or(QRect(QPoint(0, 0), window.size()))));
     QCoreApplication::sendEvent(window.windowHandle(), &expose);
     MainWindowFixture::settle();
 }
@@ -84,6 +85,8 @@ private slots:
     void aChoiceOfAnImpossibleDate();
     void platformPaintRedrawsTheChartOnShow();
     void invalidRowsAtPaintShowOneBox();
+    void aPaintOfTheChartAreaAloneRunsNothing_data();
+    void aPaintOfTheChartAreaAloneRunsNothing();
     void ownRepaintsDoNotRedraw();
     void typingIsRefused_data();
     void typingIsRefused();
@@ -314,6 +317,40 @@ void TestMainFrmChart::invalidRowsAtPaintShowOneBox()
     platformPaint(f.window());
     QCOMPARE(takeShown(), QStringList());
     QCOMPARE(f.window().chartState().BirthDate, toolkit::dateValueOf(QDate(1981, 6, 30)));
+}
+
+void TestMainFrmChart::aPaintOfTheChartAreaAloneRunsNothing_data()
+{
+    // In pixels of the client area; the chart area lies at (0, 96), 521 x 313.
+    QTest::addColumn<QRect>("exposed");
+    QTest::addColumn<bool>("redraws");
+    QTest::newRow("a box closed over the chart") << QRect(150, 150, 250, 120) << false;
+    QTest::newRow("the chart area whole") << QRect(0, 96, 521, 313) << false;
+    QTest::newRow("the whole window") << QRect(0, 0, 525, 520) << true;
+    QTest::newRow("over the chart and the buttons below") << QRect(150, 380, 250, 60) << true;
+    QTest::newRow("beside the chart only") << QRect(0, 0, 200, 40) << true;
+}
+
+void TestMainFrmChart::aPaintOfTheChartAreaAloneRunsNothing()
+{
+    QFETCH(QRect, exposed);
+    QFETCH(bool, redraws);
+    MainWindowFixture f(QDate(2009, 1, 1));
+    const MainFrmControls &ui = f.ui();
+    QTest::mouseClick(ui.cmdPrimaryCycles, Qt::LeftButton);
+    const std::vector<chart::Stroke> before = ui.Picture1->record().strokes();
+    // Rows the user has changed but not confirmed: a redraw would complain.
+    ui.Combo4->setText("31");
+    ui.Combo5->setText("4");
+    platformPaint(f.window(), exposed);
+    QCOMPARE(takeShown(), redraws ? QStringList{NotValid} : QStringList{});
+    QVERIFY(sameStrokes(ui.Picture1, before));
+    // With valid rows, a redraw draws the chart for them; a paint of the chart alone keeps it.
+    ui.Combo4->setText("2");
+    ui.Combo5->setText("1");
+    platformPaint(f.window(), exposed);
+    QCOMPARE(f.window().chartState().ConditionDate,
+             toolkit::dateValueOf(QDate(2009, 1, redraws ? 2 : 1)));
 }
 
 void TestMainFrmChart::ownRepaintsDoNotRedraw()
