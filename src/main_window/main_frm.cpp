@@ -1,6 +1,7 @@
 #include "main_window/main_frm.h"
 
 #include "birth_list/birth_entry.h"
+#include "birth_list/save_at_close.h"
 #include "chart/chart_area.h"
 #include "chart/cycle_model.h"
 #include "chart/pointer_readout.h"
@@ -32,12 +33,6 @@ const QString DateNotValidText = QStringLiteral("The Entered date is not valid."
 const QString NoEntryText = QStringLiteral("No entery allowed");
 const QString SelectNameText = QStringLiteral("Please Select Name to delete.");
 const QString SeparatorText = QStringLiteral("The charachter '|' is a sysntax indentifier.");
-const QString ListUnreadText = QStringLiteral(
-    "The name list file DOB_VOSMRN3.DAT could not be read when the program started, so it was "
-    "left as it is. The changes to the name list made since then are lost.");
-const QString ListSaveFailedText = QStringLiteral(
-    "The name list could not be saved to DOB_VOSMRN3.DAT (%1). The file keeps its earlier "
-    "content; the changes to the name list made since the program started are lost.");
 
 QLabel *makeLabel(QWidget *parent, const QString &text, double left, double top, double width,
                   double height)
@@ -538,6 +533,7 @@ void MainFrm::List_LoadAtStart()
 {
     const birth_list::LoadResult loaded = birth_list::List_Load(birth_list::DataFilePath());
     m_listFileStatus = loaded.status;
+    m_listAtStart = loaded.entries;
     m_ui.List1->appendItems(loaded.entries);
     List_FillNames();
     if (m_ui.List1->count() > 0)
@@ -546,14 +542,9 @@ void MainFrm::List_LoadAtStart()
 
 void MainFrm::List_SaveAtClose()
 {
-    if (m_listFileStatus == birth_list::LoadResult::Status::Unreadable) {
-        // Saving now would replace entries this run never saw.
-        toolkit::MsgBox(ListUnreadText);
-        return;
-    }
-    QString reason;
-    if (!birth_list::List_Save(listEntries(), birth_list::DataFilePath(), &reason))
-        toolkit::MsgBox(ListSaveFailedText.arg(reason));
+    if (const auto lost = birth_list::saveAtClose(listEntries(), m_listAtStart, m_listFileStatus,
+                                                  birth_list::DataFilePath()))
+        toolkit::MsgBox(*lost);
 }
 
 void MainFrm::List_FillNames()

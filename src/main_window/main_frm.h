@@ -151,6 +151,7 @@ private:
     chart::RedrawMessageGuard m_redrawGuard;
     std::unique_ptr<chart::CurveRoutines> m_curves;
     birth_list::LoadResult::Status m_listFileStatus = birth_list::LoadResult::Status::Missing;
+    QStringList m_listAtStart; // the entries the file gave at start
     bool m_centredWithFrame = false;
     bool m_unloaded = false;
 };

@@ -92,6 +92,7 @@ private slots:
     void koreanNamesRoundTrip();
     void unreadableFileIsNotOverwritten();
     void failedSaveIsTold();
+    void nameAddedAndRemovedAgainLosesNothing();
 };
 
 void TestMainFrmList::noFileAtFirstStart()
@@ -423,6 +424,25 @@ void TestMainFrmList::failedSaveIsTold()
     const QStringList shown = takeShown();
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.front().contains("could not be saved"), qPrintable(shown.front()));
+    QCOMPARE(fileBytes(f.dataFilePath()), QByteArray("A|1/2/2000\r\n"));
+}
+
+void TestMainFrmList::nameAddedAndRemovedAgainLosesNothing()
+{
+    // A read-only file: the list cannot be saved, but while it is as it was read nothing is lost,
+    // and nothing is said.
+    MainWindowFixture f(QDate(2009, 1, 1), QByteArray("A|1/2/2000\r\n"), [](const QString &folder) {
+        QFile(folder + "/DOB_VOSMRN3.DAT").setPermissions(QFileDevice::ReadOwner);
+    });
+    const MainFrmControls &ui = f.ui();
+    ui.Text2->setText("Mina");
+    fillEntryRow(ui, "1981", "11", "7");
+    QTest::mouseClick(ui.cmdAddName, Qt::LeftButton);
+    ui.List1->selectRow(1);
+    QTest::mouseClick(ui.cmdRemoveName, Qt::LeftButton);
+    QCOMPARE(itemsOf(ui.List1), QStringList{"A|1/2/2000"});
+    f.close();
+    QCOMPARE(takeShown(), QStringList());
     QCOMPARE(fileBytes(f.dataFilePath()), QByteArray("A|1/2/2000\r\n"));
 }
 
