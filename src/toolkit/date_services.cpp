@@ -88,19 +88,22 @@ void setTodayForTesting(std::optional<QDate> pinned)
 
 QString dateValueText(DateValue value, const QLocale &locale)
 {
-    // Whole seconds, rounded to the nearest, as a date-to-text conversion shows them.
-    double whole = std::trunc(value);
+    // The whole part names the day; the fraction is the time of day, counted forward from that
+    // day's midnight also before the epoch. Whole seconds, rounded to the nearest, as a
+    // date-to-text conversion shows them: a time that rounds up to midnight is 00:00:00 of the
+    // next calendar day.
+    const double whole = std::trunc(value);
     long long seconds = std::llround(std::fabs(value - whole) * 86400.0);
+    QDate date = DateValueEpoch.addDays(static_cast<qint64>(whole));
     if (seconds >= 86400) {
         seconds -= 86400;
-        whole += value < 0 ? -1.0 : 1.0;
+        date = date.addDays(1);
     }
-    const QDate date = DateValueEpoch.addDays(static_cast<qint64>(whole));
     const QTime time = QTime(0, 0).addSecs(static_cast<int>(seconds));
 
     const QString timeText =
         locale.toString(time, timeWithSecondsFormat(locale.timeFormat(QLocale::ShortFormat)));
-    if (whole == 0.0)
+    if (date == DateValueEpoch)
         return timeText;
     const QString dateText =
         locale.toString(date, fourDigitYearFormat(locale.dateFormat(QLocale::ShortFormat)));

@@ -38,8 +38,9 @@ void setTodayForTesting(std::optional<QDate> pinned);
 
 // The text of a date value in the locale's short date format (always with a four-digit year),
 // then a blank and the time of day with seconds when the value has a fraction; the time alone
-// when the whole-day part is 0. Negative values follow the OLE rule: the fraction counts forward
-// from the day that the whole part names.
+// on the epoch's own day, 30 December 1899 (the whole-day part 0). Negative values follow the OLE
+// rule: the fraction counts forward from the day that the whole part names. Times are rounded to
+// the second, and one that rounds up to midnight belongs to the next calendar day.
 QString dateValueText(DateValue value, const QLocale &locale = QLocale());
 
 } // namespace toolkit

@@ -95,6 +95,11 @@ void TestDateServices::textOfDateValues_data()
                                                    << "6:00:00 AM";
     QTest::newRow("before the epoch, the fraction counts forward") << -14.0 << "1899. 12. 16."
                                                                    << "12/16/1899";
+    // Before the epoch a time that rounds up to midnight goes on to the next calendar day too.
+    QTest::newRow("rounds up out of the epoch's day") << -0.999999 << "1899. 12. 31."
+                                                      << "12/31/1899";
+    QTest::newRow("rounds up into the epoch's day") << -1.999999 << "오전 12:00:00"
+                                                    << "12:00:00 AM";
     QTest::newRow("year 2100 keeps four digits")
         << dateValueOf(QDate(2100, 12, 31)) << "2100. 12. 31."
         << "12/31/2100";
