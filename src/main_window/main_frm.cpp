@@ -100,7 +100,7 @@ MainFrm::MainFrm(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Velmora Vosmaren Version 3.0"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/main_window.ico")));
-    setClientSizeTwips(DesignClientWidth, DesignClientHeight);
+    setClientSizeTwips(LayoutClientWidth, LayoutClientHeight);
     buildLayout();
     m_curves = std::make_unique<chart::CurveRoutines>(m_ui.Picture1->canvas(), m_settings.DayWidth);
     setTabOrder();
@@ -166,7 +166,7 @@ void MainFrm::buildLegend()
     ui.Label7 = caption(u"현명함", 2160, 6960);
     ui.Label8 = makeSwatch(this, 1800, 7200, chart::MasteryColor);
     ui.Label9 = caption(u"지배력,지식", 2160, 7200);
-    // Three swatches carry placeholder colours in the design; start-up gives them theirs.
+    // Three swatches are made with placeholder colours; start-up gives them theirs.
     ui.Label14 = makeSwatch(this, 3480, 6720, {255, 192, 128});
     ui.Label15 = caption(u"직관력", 3840, 6720);
     ui.Label10 = makeSwatch(this, 3480, 6960, chart::SpiritualColor);

@@ -27,7 +27,7 @@ class SelectorCombo;
 
 namespace main_window {
 
-// The controls of the main window, by the names the window's design gives them.
+// The controls of the main window, by their names: kind and number, buttons by what they do.
 struct MainFrmControls
 {
     // Name selector, date rows and their captions.

@@ -7,7 +7,7 @@ namespace main_window {
 double outerWidthFor(double toggleWidth, double frameWidth)
 {
     if (toggleWidth == NarrowWidth)
-        return std::min(NarrowWidth, DesignClientWidth + frameWidth);
+        return std::min(NarrowWidth, LayoutClientWidth + frameWidth);
     return toggleWidth;
 }
 

@@ -14,13 +14,14 @@ inline constexpr float OnePanel = 2.0f;
 
 inline constexpr double NarrowWidth = 8010; // outer width, twips: no panel in view
 inline constexpr double WideWidth = 11160;  // outer width, twips: a panel in view
-// The client area the window opens with; the panels' place begins just right of it, at 7920.
-inline constexpr double DesignClientWidth = 7875;
-inline constexpr double DesignClientHeight = 7800;
+// The client area the window is laid out for and opens with; the panels' place begins just right
+// of it, at 7920.
+inline constexpr double LayoutClientWidth = 7875;
+inline constexpr double LayoutClientHeight = 7800;
 
 // The outer width a toggle's width gives a window whose frame is `frameWidth` twips wide, left
 // and right together. NarrowWidth allows for a thick frame; under a thinner one it would leave a
-// strip of the panels' place in view, so there the client area stays at the design width and the
+// strip of the panels' place in view, so there the client area stays at its layout width and the
 // window returns to the size it opened with. WideWidth stands as it is.
 double outerWidthFor(double toggleWidth, double frameWidth);
 

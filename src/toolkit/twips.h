@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-// Positions and sizes are kept in twips (1/1440 inch), as the window layouts give them.
+// Positions and sizes are kept in twips (1/1440 inch), the unit the windows are laid out in.
 // Fifteen twips make one logical pixel; Qt's device pixel ratio takes it from there.
 namespace toolkit {
 

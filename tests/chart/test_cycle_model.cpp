@@ -29,7 +29,7 @@ private slots:
     void placesEachCycle_data();
     void placesEachCycle();
     void phaseIsNeverNegativeNorThePeriod();
-    void secondaryCallsOfTheWorkedExample();
+    void secondaryCallsOf1981And2009();
     void callOrderOfEachKind();
     void rowTest_data();
     void rowTest();
@@ -44,15 +44,15 @@ void TestCycleModel::placesEachCycle_data()
     QTest::addColumn<double>("X");
     QTest::addColumn<double>("d");
 
-    // 7/11/1981 to 1/1/2009.
-    const double example = daySpan(QDate(1981, 11, 7), QDate(2009, 1, 1));
-    QTest::newRow("example physical") << example << 23 << 4.0 << 2880 << 3120.0 << 8400.0;
-    QTest::newRow("example emotional") << example << 28 << 5.0 << 2640 << 2880.0 << 9360.0;
-    QTest::newRow("example intellectual") << example << 33 << 17.0 << -240 << 0.0 << 7680.0;
-    QTest::newRow("example intuitive") << example << 38 << 37.0 << -5040 << -4800.0 << 4080.0;
-    QTest::newRow("example aesthetic") << example << 43 << 27.0 << -2640 << -2400.0 << 7680.0;
-    QTest::newRow("example awareness") << example << 48 << 29.0 << -3120 << -2880.0 << 8400.0;
-    QTest::newRow("example spiritual") << example << 53 << 6.0 << 2400 << 2640.0 << 15120.0;
+    // Born 7 November 1981, the chart for 1 January 2009.
+    const double span = daySpan(QDate(1981, 11, 7), QDate(2009, 1, 1));
+    QTest::newRow("physical") << span << 23 << 4.0 << 2880 << 3120.0 << 8400.0;
+    QTest::newRow("emotional") << span << 28 << 5.0 << 2640 << 2880.0 << 9360.0;
+    QTest::newRow("intellectual") << span << 33 << 17.0 << -240 << 0.0 << 7680.0;
+    QTest::newRow("intuitive") << span << 38 << 37.0 << -5040 << -4800.0 << 4080.0;
+    QTest::newRow("aesthetic") << span << 43 << 27.0 << -2640 << -2400.0 << 7680.0;
+    QTest::newRow("awareness") << span << 48 << 29.0 << -3120 << -2880.0 << 8400.0;
+    QTest::newRow("spiritual") << span << 53 << 6.0 << 2400 << 2640.0 << 15120.0;
 
     // Equal dates: every wave rises at the right edge of the condition day's column.
     QTest::newRow("equal dates 23") << 0.0 << 23 << 0.0 << 3840 << 4080.0 << 9360.0;
@@ -65,7 +65,7 @@ void TestCycleModel::placesEachCycle_data()
     QTest::newRow("46 days") << 46.0 << 23 << 0.0 << 3840 << 4080.0 << 9360.0;
     QTest::newRow("minus 23 days") << -23.0 << 23 << 0.0 << 3840 << 4080.0 << 9360.0;
     // A condition date long before the birth date still gives a phase in range.
-    QTest::newRow("minus 9917 days") << -example << 23 << 19.0 << -720 << -480.0 << 4800.0;
+    QTest::newRow("minus 9917 days") << -span << 23 << 19.0 << -720 << -480.0 << 4800.0;
 }
 
 void TestCycleModel::placesEachCycle()
@@ -101,7 +101,7 @@ void TestCycleModel::phaseIsNeverNegativeNorThePeriod()
     }
 }
 
-void TestCycleModel::secondaryCallsOfTheWorkedExample()
+void TestCycleModel::secondaryCallsOf1981And2009()
 {
     const double example = daySpan(QDate(1981, 11, 7), QDate(2009, 1, 1));
     const std::vector<CurveCall> calls =
@@ -153,9 +153,9 @@ void TestCycleModel::rowTest_data()
     QTest::addColumn<QString>("month");
     QTest::addColumn<QString>("year");
     QTest::addColumn<bool>("valid");
-    QTest::newRow("worked example") << "7"
-                                    << "11"
-                                    << "1981" << true;
+    QTest::newRow("7 November 1981") << "7"
+                                     << "11"
+                                     << "1981" << true;
     QTest::newRow("29 February 2000") << "29"
                                       << "2"
                                       << "2000" << true;

@@ -76,7 +76,7 @@ class TestMainFrmChart : public GuardedTest
 private slots:
     void chartCommandsDrawTheirCurves_data();
     void chartCommandsDrawTheirCurves();
-    void workedExamplePrimaryChart();
+    void primaryChartOf1981And2009();
     void invalidRowsChangeNothing_data();
     void invalidRowsChangeNothing();
     void sameButtonTwiceDrawsTheSame();
@@ -126,7 +126,7 @@ void TestMainFrmChart::chartCommandsDrawTheirCurves()
     Q_UNUSED(button);
 }
 
-void TestMainFrmChart::workedExamplePrimaryChart()
+void TestMainFrmChart::primaryChartOf1981And2009()
 {
     MainWindowFixture f(QDate(2009, 1, 1));
     QTest::mouseClick(f.ui().cmdPrimaryCycles, Qt::LeftButton);

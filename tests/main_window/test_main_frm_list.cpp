@@ -111,9 +111,9 @@ void TestMainFrmList::firstEntryFillsTheBirthRow_data()
     QTest::addColumn<QStringList>("row");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("names");
-    const QStringList design{"1981", "11", "7"};
+    const QStringList opening{"1981", "11", "7"}; // the birth row as the window opens
     QTest::newRow("a plain first entry")
-        << QByteArray("Mother|7/11/1981\r\n") << design << "Mother" << QStringList{"Mother"};
+        << QByteArray("Mother|7/11/1981\r\n") << opening << "Mother" << QStringList{"Mother"};
     QTest::newRow("leading zeros")
         << QByteArray("Mother|07/01/2000\r\n") << QStringList{"2000", "1", "7"} << "Mother"
         << QStringList{"Mother"};
@@ -121,13 +121,13 @@ void TestMainFrmList::firstEntryFillsTheBirthRow_data()
         << QByteArray("A|1/2/2000\r\n\r\nB|3/4/1981") << QStringList{"2000", "2", "1"} << "A"
         << QStringList{"A", "B"};
     QTest::newRow("impossible first date") << QByteArray("Mother|31/2/2000\r\nB|3/4/1981\r\n")
-                                           << design << "" << QStringList{"Mother", "B"};
-    QTest::newRow("no day") << QByteArray("Mother|/11/1981\r\n") << design << ""
+                                           << opening << "" << QStringList{"Mother", "B"};
+    QTest::newRow("no day") << QByteArray("Mother|/11/1981\r\n") << opening << ""
                             << QStringList{"Mother"};
     QTest::newRow("nothing after the bar")
-        << QByteArray("Mother|\r\n") << design << "" << QStringList{"Mother"};
+        << QByteArray("Mother|\r\n") << opening << "" << QStringList{"Mother"};
     QTest::newRow("no bar; later names unchanged")
-        << QByteArray("Mother\r\nA|1/2/2000\r\n") << design << "" << QStringList{"A"};
+        << QByteArray("Mother\r\nA|1/2/2000\r\n") << opening << "" << QStringList{"A"};
     QTest::newRow("a year beyond the selectors")
         << QByteArray("Old|7/11/1850\r\n") << QStringList{"1850", "11", "7"} << "Old"
         << QStringList{"Old"};

@@ -124,7 +124,7 @@ void TestMainFrmStart::startUpChangesNothingElse()
     QCOMPARE(f.window().chartSettings().ZeroLineY, 2280.0);
     QCOMPARE(f.window().chartSettings().SpiritualPeriod, std::int16_t(53));
     QCOMPARE(f.window().windowTitle(), QStringLiteral("Velmora Vosmaren Version 3.0"));
-    // The window keeps its design size, which hides both panels beyond its right edge.
+    // The window keeps the size it opens with, which hides both panels beyond its right edge.
     QCOMPARE(f.window().size(), toolkit::sizeFromTwips(7875, 7800));
     QVERIFY(ui.Frame2->geometry().left() >= f.window().width());
 

@@ -363,7 +363,7 @@ private:
     Panels m_panels = Panels::N;
     bool m_everClosed = false;
     bool m_listFrameVisible = true;
-    double m_designWidth = 0;
+    double m_openingWidth = 0;
     // The chart.
     ChartKind m_kind = ChartKind::None;
     int m_chartsPassed = 0;
@@ -396,8 +396,8 @@ void TestRandomUse::randomUse()
     m_f = &f;
     m_ui = &f.ui();
     const MainFrmControls &ui = f.ui();
-    m_designWidth = f.window().outerSizeTwips().width();
-    QVERIFY(m_designWidth != NarrowWidth);
+    m_openingWidth = f.window().outerSizeTwips().width();
+    QVERIFY(m_openingWidth != NarrowWidth);
     m_topics = itemsOf(ui.Combo7);
     QCOMPARE(m_topics.size(), 14);
     m_helpText = ui.Text1->toPlainText();
@@ -1331,7 +1331,7 @@ void TestRandomUse::checkState()
     const double wantWidth =
         m_panels != Panels::N
             ? WideWidth
-            : (m_everClosed ? std::min(NarrowWidth, m_designWidth) : m_designWidth);
+            : (m_everClosed ? std::min(NarrowWidth, m_openingWidth) : m_openingWidth);
     if (window.panelState() != want.state ||
         ui.cmdAddRemoveShow->text() != (want.listOpen ? ListOpenText : ListClosedText) ||
         ui.cmdShow->text() != (want.helpOpen ? HelpOpenText : HelpClosedText) ||

@@ -105,7 +105,7 @@ void TestWindowRules::panelTransitions()
     QFETCH(bool, listFrameVisible);
 
     PanelControls c;
-    c.outerWidth = 7995; // the design width, whatever the frame
+    c.outerWidth = 7995; // the width it opened with, whatever the frame
     for (QChar click : clicks)
         c = togglePanel(click == u'l' ? Panel::List : Panel::Help, c);
 
