@@ -5,10 +5,10 @@
 #include <QEvent>
 #include <QExposeEvent>
 
-#include <utility>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+#include <utility>
 
 namespace toolkit {
 

@@ -22,7 +22,7 @@ int ListBox::count() const
 
 QString ListBox::itemText(int row) const
 {
-    return m_items->index(row).data(Qt::EditRole).toString();
+    return m_items->stringList().at(row);
 }
 
 QStringList ListBox::items() const

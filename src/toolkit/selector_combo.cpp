@@ -34,15 +34,33 @@ SelectorCombo::SelectorCombo(QWidget *parent) : QComboBox(parent), m_items(new T
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
     connect(this, &QComboBox::activated, this, [this](int index) {
+        // The field shows the item as the list does, cut if it is long.
         m_landed = index;
+        m_wholeText = m_items->stringList().at(index);
+        m_shownText = lineEdit()->text();
         emit chosen();
     });
+}
+
+QString SelectorCombo::text() const
+{
+    const QString shown = lineEdit()->text();
+    return shown == m_shownText ? m_wholeText : shown;
 }
 
 void SelectorCombo::setText(const QString &text)
 {
     const QSignalBlocker blocker(this);
-    setEditText(text);
+    showText(text);
+}
+
+void SelectorCombo::showText(const QString &whole)
+{
+    m_wholeText = whole;
+    m_shownText = TextItems::shownText(whole);
+    setEditText(m_shownText);
+    if (m_shownText.size() != whole.size())
+        lineEdit()->setCursorPosition(0); // the start of it in view, the ellipsis at the end
 }
 
 void SelectorCombo::appendItems(const QStringList &texts)
@@ -65,6 +83,8 @@ void SelectorCombo::clearAll()
     const QSignalBlocker blocker(this);
     m_items->setStringList({});
     m_landed = -1;
+    m_wholeText.clear();
+    m_shownText.clear();
     clearEditText();
 }
 
@@ -145,10 +165,11 @@ void SelectorCombo::wheelEvent(QWheelEvent *event)
 
 int SelectorCombo::stepOrigin() const
 {
-    const QString shown = currentText();
-    if (m_landed >= 0 && m_landed < count() && itemText(m_landed) == shown)
+    const QString shown = text();
+    const QStringList whole = m_items->stringList();
+    if (m_landed >= 0 && m_landed < whole.size() && whole[m_landed] == shown)
         return m_landed;
-    return static_cast<int>(m_items->stringList().indexOf(shown));
+    return static_cast<int>(whole.indexOf(shown));
 }
 
 void SelectorCombo::step(int by)
@@ -161,7 +182,7 @@ void SelectorCombo::step(int by)
     {
         const QSignalBlocker blocker(this);
         setCurrentIndex(next);
-        setEditText(itemText(next));
+        showText(m_items->stringList().at(next));
         if (view()->isVisible())
             view()->setCurrentIndex(m_items->index(next));
     }

@@ -18,7 +18,8 @@ class TextItems;
 // - a step starts from the item the last choice or step landed on while the text still equals it
 //   (so repeated items are stepped through one by one), otherwise from the first item that equals
 //   the text;
-// - the key-press handler sees the keys typed into the field and into the open list alike.
+// - the key-press handler sees the keys typed into the field and into the open list alike;
+// - a text or an item too long for a field to show (see TextItems) is shown cut, and kept whole.
 class SelectorCombo : public QComboBox
 {
     Q_OBJECT
@@ -26,7 +27,8 @@ class SelectorCombo : public QComboBox
 public:
     explicit SelectorCombo(QWidget *parent = nullptr);
 
-    QString text() const { return currentText(); }
+    // What the field shows; where it shows a long text cut, the whole text.
+    QString text() const;
     void setText(const QString &text);
     // Append at the end of the list; the shown text stays as it is.
     void appendItems(const QStringList &texts);
@@ -59,9 +61,12 @@ private:
     // The item a step starts from, or -1 when the text equals none.
     int stepOrigin() const;
     void step(int by);
+    // Shows `whole` in the field, cut if it is long.
+    void showText(const QString &whole);
 
     TextItems *m_items;
-    int m_landed = -1; // the item the last choice or step landed on
+    int m_landed = -1;                // the item the last choice or step landed on
+    QString m_wholeText, m_shownText; // the text behind the field, and what the field shows of it
 };
 
 } // namespace toolkit

@@ -4,7 +4,7 @@ namespace toolkit {
 
 QVariant TextItems::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole)
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
         return QStringListModel::data(index, role);
     const QVariant text = QStringListModel::data(index, role);
     const QString whole = text.toString(); // shared, not copied

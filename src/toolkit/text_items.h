@@ -4,11 +4,12 @@
 
 namespace toolkit {
 
-// The items of a list box or a drop-down list: a list of texts, kept whole, that the views show
-// cut to what a control can show. Laying out a text of megabytes (a hand-edited data file may
-// hold one) would freeze the view each time it opens; a view shows a few hundred characters at
-// most, so longer texts are shown cut, with an ellipsis, and the view elides the rest to its
-// width as usual. Everything else (the item's text read back, its edit role) is the whole text.
+// The items of a list box or a drop-down list: a list of texts, kept whole, that the controls show
+// cut. Laying out a text of megabytes (a hand-edited data file may hold one) would freeze a view
+// each time it paints; no control here shows more than a few hundred characters on a line, so
+// longer texts are shown (display and edit roles alike, the combo box's field taking the latter)
+// as their first ShownLength characters and an ellipsis, which a view elides to its width as
+// usual. The whole texts are the model's string list.
 class TextItems : public QStringListModel
 {
     Q_OBJECT

@@ -29,10 +29,7 @@ QStringList itemsOf(const toolkit::ListBox *list)
 
 QStringList itemsOf(const toolkit::SelectorCombo *combo)
 {
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
+    return combo->items();
 }
 
 QStringList birthRow(const MainFrmControls &ui)
@@ -55,8 +52,10 @@ void chooseName(const MainFrmControls &ui, int row)
     ui.Combo11->showPopup();
     QAbstractItemView *view = ui.Combo11->view();
     QTRY_VERIFY(view->isVisible());
+    // A long item reaches past the list's right edge: click its part in view.
     const QRect item = view->visualRect(ui.Combo11->model()->index(row, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      item.intersected(view->viewport()->rect()).center());
     MainWindowFixture::settle();
 }
 
@@ -315,6 +314,10 @@ void TestMainFrmList::longNamesAreKeptWhole()
     QTest::mouseClick(ui.cmdAddName, Qt::LeftButton);
     QCOMPARE(itemsOf(ui.List1), QStringList{name + "|1/1/2000"});
     QCOMPARE(itemsOf(ui.Combo11), QStringList{name});
+    // The selector shows it cut, and choosing it still finds its entry by the whole name.
+    chooseName(ui, 0);
+    QCOMPARE(ui.Combo11->text(), name);
+    QCOMPARE(birthRow(ui), (QStringList{"2000", "1", "1"}));
 }
 
 void TestMainFrmList::removingAName()

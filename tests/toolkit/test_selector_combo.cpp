@@ -206,21 +206,42 @@ void TestSelectorCombo::keysInTheOpenList()
 
 void TestSelectorCombo::longItemsShowCut()
 {
-    const QString longName = QString(100000, u'가') + QStringLiteral("|1/1/2000");
-    m_combo->appendItem(longName);
-    const QModelIndex last = m_combo->model()->index(m_combo->count() - 1, 0);
-    // The list shows the start of it; the item itself stays whole.
-    const QString shown = last.data(Qt::DisplayRole).toString();
-    QCOMPARE(shown, QString(toolkit::TextItems::ShownLength, u'가') + QChar(0x2026));
-    QCOMPARE(m_combo->itemText(m_combo->count() - 1), longName);
-    QCOMPARE(m_combo->items().last(), longName);
+    const QString longName = QString(100000, u'가');
+    const QString cut = QString(toolkit::TextItems::ShownLength, u'가') + QChar(0x2026);
+    m_combo->appendItems({longName, "short"});
+    const int row = m_combo->count() - 2;
+    // The list and the field show the start of it; the item itself stays whole.
+    QCOMPARE(m_combo->model()->index(row, 0).data(Qt::DisplayRole).toString(), cut);
+    QCOMPARE(m_combo->items().at(row), longName);
+
+    // Set from code, chosen from the list, stepped onto: the field shows it cut, the text is whole.
+    m_combo->setText(longName);
+    QCOMPARE(m_combo->lineEdit()->text(), cut);
+    QCOMPARE(m_combo->text(), longName);
+    QTest::keyClick(m_combo, Qt::Key_Down);
+    QCOMPARE(m_combo->text(), QStringLiteral("short"));
+    QTest::keyClick(m_combo, Qt::Key_Up);
+    QCOMPARE(m_combo->lineEdit()->text(), cut);
+    QCOMPARE(m_combo->text(), longName);
+    m_combo->setText("short");
+    m_combo->showPopup();
+    QAbstractItemView *view = m_combo->view();
+    QTRY_VERIFY(view->isVisible());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(m_combo->model()->index(row, 0)).center());
+    QTRY_VERIFY(!view->isVisible());
+    QCOMPARE(m_combo->lineEdit()->text(), cut);
+    QCOMPARE(m_combo->text(), longName);
+    // Once the user edits the field, the text is what the field shows.
+    m_combo->lineEdit()->end(false);
+    QTest::keyClick(m_combo->lineEdit(), Qt::Key_Backspace);
+    QCOMPARE(m_combo->text(), cut.chopped(1));
+
     // A surrogate pair at the cut stays whole.
     const QString emoji = QString(toolkit::TextItems::ShownLength - 1, u'a') +
                           QString::fromUtf16(u"\U0001F600") + QStringLiteral("tail");
     QCOMPARE(toolkit::TextItems::shownText(emoji),
              QString(toolkit::TextItems::ShownLength - 1, u'a') + QChar(0x2026));
-    m_combo->setText(longName);
-    QCOMPARE(m_combo->text(), longName);
 }
 
 void TestSelectorCombo::typedTextIsNeverAChoiceNorAnItem()
