@@ -21,7 +21,8 @@ struct LoadResult
         Read,      // the file was read (it may have been empty)
         Missing,   // there is no such file: the list starts empty
         Unreadable // the file exists but could not be read (a folder of that name, no read access,
-                   // a read that failed): no entries, and it must not be overwritten
+                   // a read that failed) or is no regular file (a FIFO, a device, a socket, none
+                   // of them waited on): no entries, and it must not be overwritten
     };
     Status status = Status::Missing;
     QStringList entries; // the non-empty lines, in file order
@@ -35,8 +36,9 @@ LoadResult List_Load(const QString &FileName);
 // Writes every entry as one line ended by CR LF (an empty list gives a file of zero bytes),
 // replacing the file only once every line is written: a save that fails leaves the old file
 // whole. A character the code page lacks is written as "?". A file without any write bit is
-// read-only and is not replaced, nor is one the user may not write. Returns false, with a short
-// English reason in *errorText, when the file cannot be opened, written or put in place.
+// read-only and is not replaced, nor is one the user may not write, nor anything of that name
+// that is not a regular file (a FIFO, a device, a socket). Returns false, with a short English
+// reason in *errorText, when the file cannot be opened, written or put in place.
 bool List_Save(const QStringList &entries, const QString &FileName, QString *errorText = nullptr);
 
 } // namespace birth_list

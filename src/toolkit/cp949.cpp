@@ -1,31 +1,33 @@
 #include "toolkit/cp949.h"
 
-#include <QSysInfo>
-
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <iconv.h>
+#include <span>
 
 namespace toolkit {
 
 namespace {
 
 constexpr char Cp949Name[] = "CP949";
+// The C library's wide characters: UCS-4 in this machine's byte order, which the code page
+// converts to and from in one step (UTF-16 takes a second step through it, and a character that
+// does not convert costs that second step a conversion of its whole buffer over again).
+constexpr char WideName[] = "WCHAR_T";
 constexpr char16_t EscapeBase = 0xDC00;
 constexpr char16_t FirstEscape = EscapeBase + 0x80;
 constexpr char16_t LastEscape = EscapeBase + 0xFF;
 constexpr char Unrepresentable = '?';
-// A character of the code page is one byte (ASCII) or two (a lead and a trail byte).
-constexpr qsizetype MaxCharBytes = 2;
-
-// The text side of both conversions: UTF-16 in this machine's byte order, without a byte order
-// mark, so that iconv reads and writes a QString's own code units.
-constexpr const char *utf16Name()
-{
-    return QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE";
-}
+// Wide characters converted in one call, and the most bytes decoded in one call.
+constexpr qsizetype WideChunk = 4096;
 
 // One iconv conversion, closed when it goes out of scope.
+//
+// Every character of the code page is one byte below 0x80 (ASCII, read as itself) or two bytes,
+// a lead byte from 0x81 on and a trail byte, for one character of the Basic Multilingual Plane
+// from U+0080 on. So the output of a call alone tells how much of the input became characters,
+// and the conversion goes on from there. Where iconv leaves its input pointer after a stop is
+// not relied on: glibc's decoder steps past some invalid pairs before it reports them.
 class Converter
 {
 public:
@@ -42,54 +44,30 @@ public:
     // so a file still comes back byte for byte.
     bool isOpen() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
 
-    enum class Outcome
+    // The code page has no shift states, so this is needed once per text, not after each stop.
+    void reset() { iconv(m_cd, nullptr, nullptr, nullptr, nullptr); }
+
+    struct Stop
     {
-        Done,       // every byte was taken and converted reversibly
-        Incomplete, // the input ends inside a character
-        Invalid     // a byte sequence or character that does not convert
+        qsizetype written; // bytes of output
+        int error;         // 0 when the call took the whole input, else errno
     };
 
-    // Converts the whole of `in` and appends the result to `out`; unless it is done, `out` is
-    // left as it was. Where iconv stops after an error is not relied on: glibc's decoder steps
-    // past some invalid pairs before it reports them.
-    Outcome convert(QByteArrayView in, QByteArray &out)
+    // One call: converts `in` into the `room` bytes at `out` until the input ends, the output is
+    // full or a character does not convert.
+    Stop convert(QByteArrayView in, char *out, qsizetype room)
     {
-        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-        const qsizetype start = out.size();
         char *src = const_cast<char *>(in.data());
         size_t srcLeft = size_t(in.size());
-        qsizetype written = start;
-        // Both ways a byte of input gives at most two bytes of output; should that ever fall
-        // short, iconv says E2BIG and the room is doubled.
-        out.resize(start + 2 * in.size() + 8);
-        for (;;) {
-            char *dst = out.data() + written;
-            size_t dstLeft = size_t(out.size() - written);
-            const size_t result = iconv(m_cd, &src, &srcLeft, &dst, &dstLeft);
-            const int error = errno;
-            written = dst - out.data();
-            if (result != static_cast<size_t>(-1)) {
-                // A count of irreversible conversions means something was substituted.
-                out.resize(result == 0 ? written : start);
-                return result == 0 ? Outcome::Done : Outcome::Invalid;
-            }
-            if (error == E2BIG) {
-                out.resize(start + 2 * (out.size() - start));
-                continue;
-            }
-            out.resize(start);
-            return error == EINVAL ? Outcome::Incomplete : Outcome::Invalid;
-        }
+        char *dst = out;
+        size_t dstLeft = size_t(room);
+        const size_t result = iconv(m_cd, &src, &srcLeft, &dst, &dstLeft);
+        return {dst - out, result == static_cast<size_t>(-1) ? errno : 0};
     }
 
 private:
     iconv_t m_cd;
 };
-
-void appendUnit(QByteArray &utf16, char16_t unit)
-{
-    utf16.append(reinterpret_cast<const char *>(&unit), sizeof unit);
-}
 
 // A byte that starts no valid character: ASCII stands for itself (the code page never rejects
 // it, but nothing is lost should it do so), any other byte becomes its surrogate.
@@ -99,29 +77,6 @@ char16_t escapedByte(char byte)
     return value < 0x80 ? char16_t(value) : char16_t(EscapeBase + value);
 }
 
-// Decodes one character at a time: a byte, else a byte with the next, else the byte is kept
-// as its surrogate and the next one read afresh.
-void decodeByCharacter(Converter &cd, QByteArrayView bytes, QByteArray &utf16)
-{
-    qsizetype i = 0;
-    while (i < bytes.size()) {
-        qsizetype taken = 0;
-        for (qsizetype n = 1; cd.isOpen() && n <= MaxCharBytes && i + n <= bytes.size(); ++n) {
-            const qsizetype before = utf16.size();
-            const auto outcome = cd.convert(bytes.sliced(i, n), utf16);
-            if (outcome == Converter::Outcome::Done && utf16.size() > before)
-                taken = n;
-            if (outcome != Converter::Outcome::Incomplete)
-                break;
-        }
-        if (taken == 0) {
-            appendUnit(utf16, escapedByte(bytes[i]));
-            taken = 1;
-        }
-        i += taken;
-    }
-}
-
 // A lone U+DC80..U+DCFF: a low surrogate that is not the second half of a pair.
 bool isEscape(QStringView text, qsizetype i)
 {
@@ -129,36 +84,44 @@ bool isEscape(QStringView text, qsizetype i)
     return unit >= FirstEscape && unit <= LastEscape && (i == 0 || !text[i - 1].isHighSurrogate());
 }
 
-QByteArrayView rawUnits(QStringView text)
+// Encodes `units`, the units of `text` from `from` on widened one by one (no escape among them),
+// writing "?" for each character the code page lacks and going on after it; a surrogate pair is
+// one character, even when its low half lies beyond `units`. Returns how many units of `text`
+// were used up: all of `units`, or one more for such a low half.
+qsizetype encodeWide(Converter &cd, QStringView text, qsizetype from,
+                     std::span<const char32_t> units, char *&out, const char *end)
 {
-    return {reinterpret_cast<const char *>(text.utf16()),
-            text.size() * qsizetype(sizeof(char16_t))};
-}
-
-// Encodes a stretch of text without escapes, writing "?" for each character the code page lacks.
-void encodeRun(Converter &cd, QStringView run, QByteArray &bytes)
-{
-    if (cd.isOpen() && cd.convert(rawUnits(run), bytes) == Converter::Outcome::Done)
-        return;
-    // One character at a time, so that only the ones that do not convert become "?".
-    qsizetype i = 0;
-    while (i < run.size()) {
-        const bool pair =
-            i + 1 < run.size() && run[i].isHighSurrogate() && run[i + 1].isLowSurrogate();
-        const QStringView character = run.sliced(i, pair ? 2 : 1);
-        const qsizetype before = bytes.size();
-        bool done = false;
+    qsizetype k = 0;
+    while (k < qsizetype(units.size())) {
         if (cd.isOpen()) {
-            done = cd.convert(rawUnits(character), bytes) == Converter::Outcome::Done &&
-                   bytes.size() > before;
-        } else if (character[0].unicode() < 0x80) {
-            bytes.append(char(character[0].unicode()));
-            done = true;
+            const auto rest = units.subspan(size_t(k));
+            const Converter::Stop stop = cd.convert(
+                {reinterpret_cast<const char *>(rest.data()), qsizetype(rest.size_bytes())}, out,
+                end - out);
+            const char *const written = out + stop.written;
+            if (stop.error == 0) {
+                out += stop.written;
+                return qsizetype(units.size());
+            }
+            // One unit for each character written.
+            while (out < written) {
+                out += uchar(*out) < 0x80 ? 1 : 2;
+                ++k;
+            }
+            if (k == qsizetype(units.size()))
+                break;
+        } else if (units[size_t(k)] < 0x80) {
+            *out++ = char(units[size_t(k)]);
+            ++k;
+            continue;
         }
-        if (!done)
-            bytes.append(Unrepresentable);
-        i += character.size();
+        const qsizetype at = from + k;
+        const bool pair =
+            at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate();
+        *out++ = Unrepresentable;
+        k += pair ? 2 : 1;
     }
+    return k;
 }
 
 } // namespace
@@ -168,38 +131,77 @@ QString decodeCp949(QByteArrayView bytes)
     if (bytes.isEmpty())
         return {};
     // Opening a conversion costs more than converting a line; each thread keeps its own.
-    static thread_local Converter cd(utf16Name(), Cp949Name);
-    QByteArray utf16;
-    // Valid text, the usual case, converts in one go; otherwise the invalid bytes are sought.
-    if (!cd.isOpen() || cd.convert(bytes, utf16) != Converter::Outcome::Done) {
-        utf16.reserve(2 * bytes.size());
-        decodeByCharacter(cd, bytes, utf16);
+    static thread_local Converter cd(WideName, Cp949Name);
+    // Every byte gives at most one unit of text.
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    qsizetype length = 0;
+    qsizetype i = 0;
+    if (cd.isOpen())
+        cd.reset();
+    char32_t wide[WideChunk];
+    while (i < bytes.size()) {
+        bool goesOn = false;
+        if (cd.isOpen()) {
+            // The valid bytes from i on, a chunk at a time (no more bytes than the wide
+            // characters have room for); then the byte after them, if the chunk did not merely
+            // end there, starts no character and is kept as its surrogate.
+            const QByteArrayView chunk = bytes.sliced(i, std::min(WideChunk, bytes.size() - i));
+            const bool last = i + chunk.size() == bytes.size();
+            const Converter::Stop stop =
+                cd.convert(chunk, reinterpret_cast<char *>(wide), sizeof wide);
+            const qsizetype count = stop.written / qsizetype(sizeof(char32_t));
+            if (stop.error == 0) {
+                std::copy_n(wide, count, out + length);
+                length += count;
+                i += chunk.size();
+                continue;
+            }
+            // A stop comes every few characters in a file of invalid bytes: one short loop
+            // copies what came out and finds the byte it stopped at, one byte for each character
+            // below U+0080 and two for any other.
+            for (qsizetype k = 0; k < count; ++k) {
+                out[length++] = char16_t(wide[k]);
+                i += wide[k] < 0x80 ? 1 : 2;
+            }
+            goesOn = count > 0 && (stop.error == E2BIG || (stop.error == EINVAL && !last));
+        }
+        if (!goesOn)
+            out[length++] = escapedByte(bytes[i++]);
     }
-    QString text(utf16.size() / qsizetype(sizeof(char16_t)), Qt::Uninitialized);
-    std::memcpy(text.data(), utf16.constData(), size_t(utf16.size()));
+    text.resize(length);
     return text;
 }
 
 QByteArray encodeCp949(QStringView text)
 {
-    QByteArray bytes;
     if (text.isEmpty())
-        return bytes;
-    static thread_local Converter cd(Cp949Name, utf16Name());
-    bytes.reserve(2 * text.size());
+        return {};
+    static thread_local Converter cd(Cp949Name, WideName);
+    // Every unit gives at most two bytes.
+    QByteArray bytes(2 * text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
+    const char *const end = out + bytes.size();
+    if (cd.isOpen())
+        cd.reset();
+    char32_t wide[WideChunk];
     qsizetype i = 0;
     while (i < text.size()) {
-        qsizetype runEnd = i;
-        while (runEnd < text.size() && !isEscape(text, runEnd))
-            ++runEnd;
-        if (runEnd > i)
-            encodeRun(cd, text.sliced(i, runEnd - i), bytes);
-        if (runEnd < text.size()) {
-            bytes.append(char(text[runEnd].unicode() - EscapeBase));
-            ++runEnd;
+        if (isEscape(text, i)) {
+            *out++ = char(text[i].unicode() - EscapeBase);
+            ++i;
+            continue;
         }
-        i = runEnd;
+        // The units up to the next escape, a chunk at a time, each widened as it stands: a
+        // surrogate is no character of the code page either way.
+        qsizetype n = 0;
+        while (n < WideChunk && i + n < text.size() && !isEscape(text, i + n)) {
+            wide[n] = text[i + n].unicode();
+            ++n;
+        }
+        i += encodeWide(cd, text, i, std::span<const char32_t>(wide, size_t(n)), out, end);
     }
+    bytes.resize(out - bytes.data());
     return bytes;
 }
 

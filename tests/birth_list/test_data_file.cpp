@@ -1,17 +1,25 @@
 #include "birth_list/data_file.h"
 
+#include "toolkit/cp949.h"
 #include "toolkit/program_folder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
+#include <future>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace birth_list;
@@ -50,6 +58,70 @@ QByteArray readBytes(const QString &path)
 bool runningAsRoot()
 {
     return geteuid() == 0;
+}
+
+bool makeFifo(const QString &path)
+{
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+// A socket bound to `path` leaves a socket file there.
+bool makeSocket(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    const bool bound =
+        ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+
+// The kind of node at `path` itself (S_IFIFO, S_IFSOCK, S_IFREG...), 0 when there is none.
+mode_t nodeType(const QString &path)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+// Loads on a thread of its own, so that a load that waits on a FIFO fails the test instead of
+// hanging it. Past a generous deadline the FIFO is given a writer that closes again at once,
+// which ends any wait; *waited tells that it came to that.
+LoadResult loadWithDeadline(const QString &fileName, bool *waited)
+{
+    auto load = std::async(std::launch::async, [fileName] { return List_Load(fileName); });
+    *waited = load.wait_for(std::chrono::seconds(30)) != std::future_status::ready;
+    if (*waited) {
+        const int fd = ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    return load.get();
+}
+
+// The non-empty lines of a file, as the bytes stand. A line ends at CR LF or at a lone CR.
+QByteArrayList byteLines(const QByteArray &bytes)
+{
+    QByteArrayList lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        const qsizetype cr = bytes.indexOf('\r', start);
+        const qsizetype end = cr < 0 ? bytes.size() : cr;
+        if (end > start)
+            lines << bytes.sliced(start, end - start);
+        if (cr < 0)
+            break;
+        start = cr + 1;
+        if (start < bytes.size() && bytes[start] == '\n')
+            ++start;
+    }
+    return lines;
 }
 
 // The immutable flag of a file or folder, which stops root as well. Cleared again on leaving.
@@ -107,6 +179,8 @@ private slots:
     void fullDisk_data();
     void fullDisk();
     void largeList();
+    void randomBytes_data();
+    void randomBytes();
     void dataFilePath_data();
     void dataFilePath();
 
@@ -176,6 +250,16 @@ void TestDataFile::loadAndSaveBack_data()
                "c8abb17c312f322f323030300d0a"
                "427cc80d0a"
                "c80d0a");
+    // A2 E8, an invalid pair the C library reports only after it, before a line end and as the
+    // last line; a lead byte before a lone CR.
+    QTest::newRow("invalid pairs before line ends")
+        << hex("41a2e80d0a"
+               "b10d"
+               "a2e8")
+        << QStringList{units({u'A', 0xDCA2, 0xDCE8}), units({0xDCB1}), units({0xDCA2, 0xDCE8})}
+        << hex("41a2e80d0a"
+               "b10d0a"
+               "a2e80d0a");
 }
 
 void TestDataFile::loadAndSaveBack()
@@ -209,6 +293,12 @@ void TestDataFile::save_data()
     QTest::newRow("characters the code page lacks")
         << QStringList{u"Zoë 😀|1/2/2000"_s, u"홍😀|1/2/2000"_s}
         << QByteArray("Zo? ?|1/2/2000\r\n") + hex("c8ab3f") + "|1/2/2000\r\n";
+    // The high surrogate that ends the first entry and the escaped byte that starts the second
+    // do not make one character.
+    QTest::newRow("escaped byte after a lone high surrogate")
+        << QStringList{u"A"_s + units({0xD83D}), units({0xDCFF}) + u"B"_s, units({0xD83D})}
+        << QByteArray("A?\r\n\xff"
+                      "B\r\n?\r\n");
 }
 
 void TestDataFile::save()
@@ -241,15 +331,24 @@ void TestDataFile::unreadableFile_data()
     QTest::newRow("a folder of that name") << u"folder"_s;
     QTest::newRow("a read that fails") << u"failing read"_s;
     QTest::newRow("no read permission") << u"no permission"_s;
+    QTest::newRow("a FIFO of that name") << u"fifo"_s;
+    QTest::newRow("a socket of that name") << u"socket"_s;
+    QTest::newRow("a device") << u"device"_s;
 }
 
-// A file that exists but cannot be read yields no entries and says so, so that the close does
-// not replace what it holds.
+// A file that exists but cannot be read, or is no regular file, yields no entries and says so,
+// so that the close does not replace what it holds. Nothing is waited for.
 void TestDataFile::unreadableFile()
 {
     QFETCH(QString, kind);
     QString fileName = path();
-    if (kind == u"folder") {
+    if (kind == u"fifo") {
+        QVERIFY(makeFifo(path()));
+    } else if (kind == u"socket") {
+        QVERIFY(makeSocket(path()));
+    } else if (kind == u"device") {
+        fileName = u"/dev/null"_s;
+    } else if (kind == u"folder") {
         QVERIFY(QDir(m_dir->path()).mkdir(DataFileName));
         writeBytes(path(DataFileName + u"/inside"_s), "kept");
     } else if (kind == u"failing read") {
@@ -264,7 +363,9 @@ void TestDataFile::unreadableFile()
         QVERIFY(QFile::setPermissions(path(), {}));
     }
 
-    const LoadResult loaded = List_Load(fileName);
+    bool waited = false;
+    const LoadResult loaded = loadWithDeadline(fileName, &waited);
+    QVERIFY2(!waited, "the load waited on the file");
     QCOMPARE(loaded.status, LoadResult::Status::Unreadable);
     QVERIFY(loaded.entries.isEmpty());
     if (kind == u"folder")
@@ -280,6 +381,8 @@ void TestDataFile::saveRefused_data()
     QTest::newRow("immutable file") << u"immutable file"_s;
     QTest::newRow("read-only folder") << u"read-only folder"_s;
     QTest::newRow("folder nobody may write") << u"proc"_s;
+    QTest::newRow("a FIFO of that name") << u"fifo"_s;
+    QTest::newRow("a socket of that name") << u"socket"_s;
 }
 
 // A save that cannot be made says so, and leaves what was there as it was.
@@ -315,6 +418,10 @@ void TestDataFile::saveRefused()
         } else {
             QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
         }
+    } else if (kind == u"fifo") {
+        QVERIFY(makeFifo(path()));
+    } else if (kind == u"socket") {
+        QVERIFY(makeSocket(path()));
     } else {
         fileName = u"/proc/"_s + DataFileName;
     }
@@ -328,12 +435,14 @@ void TestDataFile::saveRefused()
     } else if (kind == u"folder") {
         QVERIFY(QFileInfo(path()).isDir());
         QCOMPARE(readBytes(path(DataFileName + u"/inside"_s)), oldBytes);
+    } else if (kind == u"fifo" || kind == u"socket") {
+        QCOMPARE(nodeType(path()), kind == u"fifo" ? S_IFIFO : S_IFSOCK);
     } else if (kind != u"proc") {
         QCOMPARE(readBytes(path()), oldBytes);
     }
     immutable.reset();
     QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
              kind == u"missing folder" || kind == u"proc" ? QStringList()
                                                           : QStringList{DataFileName});
 }
@@ -396,6 +505,50 @@ void TestDataFile::largeList()
     QCOMPARE(loaded.status, LoadResult::Status::Read);
     QCOMPARE(loaded.entries.size(), Count + 1);
     QCOMPARE(loaded.entries, entries);
+}
+
+void TestDataFile::randomBytes_data()
+{
+    QTest::addColumn<QList<qsizetype>>("lineEnds");
+    // Where the file's CRs are: all that fall at random, or only the ones listed.
+    QTest::newRow("random bytes") << QList<qsizetype>{-1};
+    QTest::newRow("lines longer than a megabyte") << QList<qsizetype>{1'500'000, 2'700'000};
+    QTest::newRow("one line of three megabytes") << QList<qsizetype>{};
+}
+
+// A file of random bytes, most lines holding bytes that are not valid code page 949: each line
+// reads as it does on its own, whatever lies around it, and is written back byte for byte; the
+// file read again gives the same entries.
+void TestDataFile::randomBytes()
+{
+    QFETCH(QList<qsizetype>, lineEnds);
+    QRandomGenerator random(949);
+    QByteArray bytes(3'000'000, Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = char(random.bounded(256));
+    if (lineEnds != QList<qsizetype>{-1}) {
+        bytes.replace('\r', 'A');
+        for (qsizetype at : lineEnds)
+            bytes[at] = '\r';
+    }
+    writeBytes(path(), bytes);
+
+    QStringList expectedEntries;
+    QByteArray expectedFile;
+    for (const QByteArray &line : byteLines(bytes)) {
+        expectedEntries << toolkit::decodeCp949(line);
+        expectedFile += line + "\r\n";
+    }
+    const LoadResult loaded = List_Load(path());
+    QCOMPARE(loaded.status, LoadResult::Status::Read);
+    QCOMPARE(loaded.entries.size(), expectedEntries.size());
+    QVERIFY(loaded.entries == expectedEntries);
+    QString reason;
+    QVERIFY2(List_Save(loaded.entries, path(), &reason), qPrintable(reason));
+    QVERIFY(readBytes(path()) == expectedFile);
+    const LoadResult reloaded = List_Load(path());
+    QCOMPARE(reloaded.status, LoadResult::Status::Read);
+    QVERIFY(reloaded.entries == loaded.entries);
 }
 
 void TestDataFile::dataFilePath_data()

@@ -17,6 +17,15 @@ QString units(std::initializer_list<char16_t> codeUnits)
     return text;
 }
 
+// The code units of a text in hex, lone surrogates included.
+QString unitsInHex(const QString &text)
+{
+    QStringList hexUnits;
+    for (QChar unit : text)
+        hexUnits << QString::number(unit.unicode(), 16).rightJustified(4, u'0');
+    return hexUnits.join(u' ');
+}
+
 } // namespace
 
 class TestCp949 : public QObject
@@ -31,6 +40,7 @@ private slots:
     void everyCharacterOfThePlane();
     void everyOneAndTwoByteSequence();
     void longAndArbitraryBytes();
+    void longTextLikeItsPieces();
 };
 
 // Bytes and the text they read as; writing the text gives the same bytes back. The Hangul bytes
@@ -65,6 +75,11 @@ void TestCp949::bothWays_data()
         << QByteArray::fromHex("b10d0a") << units({0xDCB1, u'\r', u'\n'});
     QTest::newRow("two invalid bytes in a row")
         << QByteArray::fromHex("ffff41") << units({0xDCFF, 0xDCFF, u'A'});
+    // glibc reports A2 E8 only once it has stepped past the pair; E8 then lacks a trail byte.
+    QTest::newRow("invalid pair reported late")
+        << QByteArray::fromHex("41a2e841") << units({u'A', 0xDCA2, 0xDCE8, u'A'});
+    QTest::newRow("invalid bytes between valid text")
+        << QByteArray::fromHex("c8ab80b1e6ffb5bf") << units({u'홍', 0xDC80, u'길', 0xDCFF, u'동'});
 }
 
 void TestCp949::bothWays()
@@ -84,6 +99,7 @@ void TestCp949::unrepresentable_data()
     QTest::newRow("emoji between hangul") << u"홍😀길"_s << QByteArray::fromHex("c8ab3fb1e6");
     QTest::newRow("accented letter") << u"café"_s << QByteArray("caf?");
     QTest::newRow("byte order mark") << u"\uFEFFA"_s << QByteArray("?A");
+    QTest::newRow("byte order mark between letters") << u"A\uFEFFB"_s << QByteArray("A?B");
     // U+1F480 is D83D DC80: its low half is in the escape range but belongs to the pair.
     QTest::newRow("pair ending in the escape range") << u"A💀B"_s << QByteArray("A?B");
     QTest::newRow("lone high surrogate") << units({0xD83D, u'A'}) << QByteArray("?A");
@@ -120,6 +136,8 @@ void TestCp949::everyCharacterOfThePlane()
     }
 }
 
+// Each sequence comes back as it was, and reads the same between other text: a line end after
+// it stays a line end, and whatever the sequence holds that is invalid takes nothing with it.
 void TestCp949::everyOneAndTwoByteSequence()
 {
     for (int first = 0; first < 256; ++first) {
@@ -127,11 +145,16 @@ void TestCp949::everyOneAndTwoByteSequence()
             QByteArray bytes(1, char(first));
             if (second >= 0)
                 bytes.append(char(second));
-            const QByteArray back = encodeCp949(decodeCp949(bytes));
+            const QString text = decodeCp949(bytes);
+            const QByteArray back = encodeCp949(text);
             if (back != bytes)
                 QFAIL(qPrintable(QStringLiteral("%1 comes back as %2")
                                      .arg(QString::fromLatin1(bytes.toHex()),
                                           QString::fromLatin1(back.toHex()))));
+            const QString inLine = decodeCp949("A" + bytes + "\r\n");
+            if (inLine != u"A"_s + text + u"\r\n"_s)
+                QFAIL(qPrintable(QStringLiteral("%1 in a line reads as %2")
+                                     .arg(QString::fromLatin1(bytes.toHex()), unitsInHex(inLine))));
         }
     }
 }
@@ -141,12 +164,55 @@ void TestCp949::longAndArbitraryBytes()
     const QByteArray names = QByteArray::fromHex("c8abb1e6b5bf").repeated(100'000);
     QCOMPARE(decodeCp949(names), u"홍길동"_s.repeated(100'000));
     QCOMPARE(encodeCp949(u"홍길동"_s.repeated(100'000)), names);
+    // Seven bytes a name: the text is converted a part at a time, and parts end inside
+    // characters too.
+    const QByteArray spaced = QByteArray::fromHex("c8abb1e6b5bf20").repeated(100'000);
+    QCOMPARE(decodeCp949(spaced), u"홍길동 "_s.repeated(100'000));
+    QCOMPARE(encodeCp949(u"홍길동 "_s.repeated(100'000)), spaced);
+    // After "A" every pair of surrogates starts at an odd unit, so some pair lies across the end
+    // of a part; it is still one character.
+    QCOMPARE(encodeCp949(u"A"_s + u"😀"_s.repeated(100'000)),
+             "A" + QByteArray("?").repeated(100'000));
 
     QRandomGenerator random(949);
     QByteArray noise(1 << 20, Qt::Uninitialized);
     for (char &byte : noise)
         byte = char(random.bounded(256));
     QCOMPARE(encodeCp949(decodeCp949(noise)), noise);
+}
+
+// Long input converts as its pieces do one by one: the conversion goes on after every invalid
+// byte and every character the code page lacks exactly where the pieces say.
+void TestCp949::longTextLikeItsPieces()
+{
+    QRandomGenerator random(949);
+    QByteArray noise(1 << 18, Qt::Uninitialized);
+    for (char &byte : noise)
+        byte = char(random.bounded(256));
+    // Two bytes that read as one character are that character, else the first byte is one
+    // character or its surrogate.
+    QString expectedText;
+    for (qsizetype i = 0; i < noise.size();) {
+        const QString two = decodeCp949(noise.sliced(i, std::min<qsizetype>(2, noise.size() - i)));
+        const qsizetype taken = two.size() == 1 && noise.size() - i >= 2 ? 2 : 1;
+        expectedText += taken == 2 ? two : decodeCp949(noise.sliced(i, 1));
+        i += taken;
+    }
+    QCOMPARE(decodeCp949(noise), expectedText);
+
+    // None of these pieces pairs up with the next one.
+    const QStringList pieces{
+        u"A"_s,          u"\r\n"_s,       u"홍"_s,         u"€"_s,
+        u"😀"_s,          u"\uFEFF"_s,     u"é"_s,          units({0xD83D, u'A'}),
+        units({0xDC7F}), units({0xDC80}), units({0xDCFF}), units({0xDD00})};
+    QString text;
+    QByteArray expectedBytes;
+    for (int i = 0; i < 100'000; ++i) {
+        const QString &piece = pieces[random.bounded(int(pieces.size()))];
+        text += piece;
+        expectedBytes += encodeCp949(piece);
+    }
+    QCOMPARE(encodeCp949(text), expectedBytes);
 }
 
 QTEST_GUILESS_MAIN(TestCp949)
