@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace chart {
 
@@ -18,26 +19,31 @@ QColor qColor(Rgb c)
     return QColor(c.r, c.g, c.b);
 }
 
-// The curves, drawn into an image of the device's own pixels, transparent where no curve is.
-// Each point and each line is drawn with a square pen as wide as a logical pixel: the point's
-// block starts at the device pixel the point lies in, so the curves keep their thickness on any
-// screen and take the finer positions of a dense one. Later strokes lie over earlier ones.
+// The curves, drawn into an image of the device's own pixels over what it shows. Each point and
+// each line is drawn with a square pen as wide as a logical pixel: the point's block starts at the
+// device pixel the point lies in, so the curves keep their thickness on any screen and take the
+// finer positions of a dense one. Later strokes lie over earlier ones.
 class CurveRasterizer
 {
 public:
-    CurveRasterizer(QImage &layer, qreal ratio)
+    // Each block filled goes into `blocks`, clipped to the image.
+    CurveRasterizer(QImage &image, qreal ratio, std::vector<QRect> &blocks)
         : m_scale(ratio / toolkit::TwipsPerPixel),
-          m_pen(std::max(1, static_cast<int>(std::lround(ratio)))), m_width(layer.width()),
-          m_height(layer.height()), m_bits(layer.bits()), m_stride(layer.bytesPerLine())
+          m_pen(std::max(1, static_cast<int>(std::lround(ratio)))), m_width(image.width()),
+          m_height(image.height()), m_bits(image.bits()), m_stride(image.bytesPerLine()),
+          m_blocks(blocks)
     {}
 
     void draw(const Stroke &stroke)
     {
         m_color = qRgb(stroke.color.r, stroke.color.g, stroke.color.b);
-        const QPointF first = device(stroke.points.front());
-        block(floorInt(first.x()), floorInt(first.y()), floorInt(first.y()));
-        for (std::size_t i = 1; i < stroke.points.size(); ++i)
-            segment(device(stroke.points[i - 1]), device(stroke.points[i]));
+        QPointF from = device(stroke.points.front());
+        block(floorInt(from.x()), floorInt(from.y()), floorInt(from.y()));
+        for (std::size_t i = 1; i < stroke.points.size(); ++i) {
+            const QPointF to = device(stroke.points[i]);
+            segment(from, to);
+            from = to;
+        }
         flush();
     }
 
@@ -53,6 +59,7 @@ private:
         const int y0 = std::max(top, 0), y1 = std::min(bottom + m_pen, m_height);
         if (x0 >= x1 || y0 >= y1)
             return; // wholly off the surface
+        m_blocks.push_back(QRect(x0, y0, x1 - x0, y1 - y0));
         uchar *row = m_bits + std::ptrdiff_t(y0) * m_stride;
         for (int y = y0; y < y1; ++y, row += m_stride) {
             auto *line = reinterpret_cast<QRgb *>(row);
@@ -86,9 +93,19 @@ private:
     {
         if (a.x() > b.x())
             std::swap(a, b);
-        const int first = std::max(floorInt(a.x()), -m_pen);
-        const int last = std::min(floorInt(b.x()), m_width);
+        const int left = floorInt(a.x()), right = floorInt(b.x());
         const double dx = b.x() - a.x();
+        if (left == right) {
+            // Most lines stay inside one column: a line spans a twip, a device pixel several.
+            // This is the loop below for that one column, where the line starts at a's height.
+            if (left < -m_pen || left > m_width)
+                return;
+            const double yb = dx > 0 ? a.y() + (b.y() - a.y()) * dx / dx : b.y();
+            span(left, floorInt(std::min(a.y(), yb)), floorInt(std::max(a.y(), yb)));
+            return;
+        }
+        const int first = std::max(left, -m_pen);
+        const int last = std::min(right, m_width);
         for (int column = first; column <= last; ++column) {
             // The part of the segment inside this column.
             double ya = a.y(), yb = b.y();
@@ -107,23 +124,11 @@ private:
     const int m_width, m_height;
     uchar *const m_bits;
     const qsizetype m_stride;
+    std::vector<QRect> &m_blocks;
     QRgb m_color = 0;
     bool m_pending = false;
     int m_column = 0, m_top = 0, m_bottom = 0;
 };
-
-QImage curveLayer(const ChartRecord &record, qreal ratio)
-{
-    const QSize logical = toolkit::sizeFromTwips(ChartAreaWidth, ChartAreaHeight);
-    QImage layer(QSize(std::ceil(logical.width() * ratio), std::ceil(logical.height() * ratio)),
-                 QImage::Format_ARGB32_Premultiplied);
-    layer.setDevicePixelRatio(ratio);
-    layer.fill(Qt::transparent);
-    CurveRasterizer rasterizer(layer, ratio);
-    for (const Stroke &stroke : record.strokes())
-        rasterizer.draw(stroke);
-    return layer;
-}
 
 void paintFixedContents(QPainter &painter, const QFont &font)
 {
@@ -155,10 +160,50 @@ void paintFixedContents(QPainter &painter, const QFont &font)
     }
 }
 
+// The fixed contents in an opaque image of the device's own pixels.
+QImage fixedImage(qreal ratio, const QFont &font)
+{
+    const QSize logical = toolkit::sizeFromTwips(ChartAreaWidth, ChartAreaHeight);
+    QImage image(QSize(std::ceil(logical.width() * ratio), std::ceil(logical.height() * ratio)),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    paintFixedContents(painter, font);
+    return image;
+}
+
+// The fixed contents with the recorded curves over them, into `picture`. A picture made before
+// from the same fixed contents differs from them only in the blocks that its curves filled, listed
+// in `curveBlocks`: those are given back, and the blocks of the new curves take their place.
+void compose(QImage &picture, std::vector<QRect> &curveBlocks, const QImage &fixed,
+             const ChartRecord &record)
+{
+    if (picture.isNull() || picture.size() != fixed.size() || picture.format() != fixed.format()) {
+        picture = fixed.copy();
+    } else {
+        const qsizetype stride = fixed.bytesPerLine();
+        const uchar *from = fixed.constBits();
+        uchar *to = picture.bits();
+        for (const QRect &block : curveBlocks)
+            for (int y = block.top(); y <= block.bottom(); ++y) {
+                const qsizetype at = y * stride + block.left() * qsizetype(sizeof(QRgb));
+                std::memcpy(to + at, from + at, block.width() * sizeof(QRgb));
+            }
+    }
+    picture.setDevicePixelRatio(fixed.devicePixelRatio());
+    curveBlocks.clear();
+    CurveRasterizer rasterizer(picture, fixed.devicePixelRatio(), curveBlocks);
+    for (const Stroke &stroke : record.strokes())
+        rasterizer.draw(stroke);
+}
+
 } // namespace
 
 ChartArea::ChartArea(QWidget *parent)
-    : QWidget(parent), m_record(-2.0 * toolkit::TwipsPerPixel) // lines left of x 0 leave no mark
+    // Lines left of x 0 or right of the area leave no mark; two pixels of room for the pen.
+    : QWidget(parent),
+      m_record(-2.0 * toolkit::TwipsPerPixel, ChartAreaWidth + 2.0 * toolkit::TwipsPerPixel)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -173,22 +218,29 @@ void ChartArea::clear()
 
 void ChartArea::paint(QPainter &painter, const ChartRecord &record, const QFont &font)
 {
-    paintFixedContents(painter, font);
-    painter.drawImage(QPointF(0, 0), curveLayer(record, painter.device()->devicePixelRatioF()));
+    QImage picture;
+    std::vector<QRect> curveBlocks;
+    compose(picture, curveBlocks, fixedImage(painter.device()->devicePixelRatioF(), font), record);
+    painter.drawImage(QPointF(0, 0), picture);
 }
 
 void ChartArea::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    paintFixedContents(painter, font());
-    // The curves' image is made again only when something was drawn or the screen changed.
+    // The fixed contents are drawn again only for another screen or font, the picture only when
+    // something was drawn or cleared since; a paint is then one opaque copy.
     const qreal ratio = devicePixelRatioF();
-    if (m_layerGeneration != m_record.generation() || m_curves.devicePixelRatio() != ratio ||
-        m_curves.isNull()) {
-        m_curves = curveLayer(m_record, ratio);
-        m_layerGeneration = m_record.generation();
+    const QFont labelFont = font();
+    if (m_fixed.isNull() || m_fixed.devicePixelRatio() != ratio || m_fixedFont != labelFont) {
+        m_fixed = fixedImage(ratio, labelFont);
+        m_fixedFont = labelFont;
+        m_picture = QImage();
     }
-    painter.drawImage(QPointF(0, 0), m_curves);
+    if (m_picture.isNull() || m_pictureGeneration != m_record.generation()) {
+        compose(m_picture, m_curveBlocks, m_fixed, m_record);
+        m_pictureGeneration = m_record.generation();
+    }
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), m_picture);
 }
 
 void ChartArea::mouseMoveEvent(QMouseEvent *event)

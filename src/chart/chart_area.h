@@ -3,7 +3,10 @@
 #include "chart/chart_canvas.h"
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
+
+#include <vector>
 
 class QPainter;
 
@@ -36,8 +39,14 @@ protected:
 
 private:
     ChartRecord m_record;
-    QImage m_curves; // what the record shows, at the screen's pixel ratio
-    std::uint64_t m_layerGeneration = 0;
+    // What a paint shows, at the screen's pixel ratio: the fixed contents in the widget's font,
+    // and the picture, they with the curves of the record's generation over them; the curves fill
+    // the listed blocks of device pixels.
+    QImage m_fixed;
+    QFont m_fixedFont;
+    QImage m_picture;
+    std::vector<QRect> m_curveBlocks;
+    std::uint64_t m_pictureGeneration = 0;
 };
 
 } // namespace chart

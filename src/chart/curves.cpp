@@ -1,5 +1,6 @@
 #include "chart/curves.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace chart {
@@ -19,20 +20,27 @@ double meanY(double x, double x1, double y1, double d1, double x2, double y2, do
 // One polyline: a point at (start, firstY), then a line to (x, y(x)) for x = start, start + 1, ...
 // while x is no greater than the end, which is taken once. The counter keeps the start's fraction.
 // Lines wholly left of the drawing surface leave no mark: one line takes their place, to the last
-// counter value left of the surface.
+// counter value left of the surface. Right of the surface, the line to the first counter value
+// beyond it is the last that can leave one.
 template <typename YOfX>
 void CurveRoutines::drawFrom(double start, double end, double firstY, YOfX y)
 {
     m_canvas.setPoint(static_cast<float>(start), static_cast<float>(firstY));
     double x = start;
-    const double unseen = std::ceil(m_canvas.firstVisibleX() - start) - 1.0;
-    if (unseen >= 1.0 && start + unseen <= end) {
+    // Counter steps that stay left of the surface, up to the last one the end allows.
+    const double unseen =
+        std::min(std::ceil(m_canvas.firstVisibleX() - start) - 1.0, std::floor(end - start));
+    if (unseen >= 1.0) {
         x = start + unseen;
         m_canvas.lineTo(static_cast<float>(x), static_cast<float>(y(x)));
         x += 1.0;
     }
-    for (; x <= end; x += 1.0)
+    const double last = m_canvas.lastVisibleX();
+    for (; x <= end; x += 1.0) {
         m_canvas.lineTo(static_cast<float>(x), static_cast<float>(y(x)));
+        if (x > last)
+            break;
+    }
 }
 
 void CurveRoutines::MakeCurve(const double &X, const double &Y, const double &d, const Rgb &c)

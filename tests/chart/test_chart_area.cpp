@@ -1,5 +1,10 @@
+#include "message_box_guard.h"
+
 #include "chart/chart_area.h"
 #include "chart/curves.h"
+#include "chart/cycle_model.h"
+#include "chart/fixed_contents.h"
+#include "toolkit/twips.h"
 
 #include <QImage>
 #include <QPainter>
@@ -30,9 +35,68 @@ QRgb at(const QImage &image, int x, int y)
 constexpr QRgb Black = 0x000000, White = 0xffffff, Grey = 0x404040, Teal = 0x008080,
                Blue = 0x0000ff;
 
+// One step of a session with the chart area: a clearing, the curves of one of the three charts
+// of 7/11/1981 and 1/1/2009, or curves that run on past both edges of the area.
+enum class Step
+{
+    Clear,
+    Primary,
+    Secondary,
+    Divine,
+    PastBothEdges,
+};
+
+void draw(Step step, ChartCanvas &canvas)
+{
+    std::int16_t dayWidth = StandardSettings.DayWidth;
+    CurveRoutines routines(canvas, dayWidth);
+    const auto chart = [&](ChartKind kind) {
+        for (const CurveCall &call : chartCurveCalls(kind, 9917, StandardSettings)) {
+            switch (call.routine) {
+            case CurveCall::Routine::MakeCurve:
+                routines.MakeCurve(call.X, call.Y, call.d, call.c);
+                break;
+            case CurveCall::Routine::MakeReverseCurve:
+                routines.MakeReverseCurve(call.X, call.Y, call.d, call.c);
+                break;
+            case CurveCall::Routine::MakeSecCurve:
+                routines.MakeSecCurve(call.X, call.Y, call.d, call.c, call.x2, call.y2, call.d2);
+                break;
+            }
+        }
+    };
+    switch (step) {
+    case Step::Clear:
+        break;
+    case Step::Primary:
+        chart(ChartKind::Primary);
+        break;
+    case Step::Secondary:
+        chart(ChartKind::Secondary);
+        break;
+    case Step::Divine:
+        chart(ChartKind::Divine);
+        break;
+    case Step::PastBothEdges:
+        // Lines along the right edge and beyond it, then curves steep through the zero line at
+        // x 0 and at the area's right edge (x 7815) over them.
+        canvas.setForeColor(SpiritualColor);
+        canvas.setPoint(7790, 100);
+        canvas.lineTo(7812, 4600);
+        canvas.lineTo(7900, 20);
+        canvas.lineTo(7814, 2400);
+        routines.MakeCurve(-1185, 2280, 1185, WisdomColor);
+        routines.MakeReverseCurve(9000, 2280, 11370, EmotionalColor); // from x -2130 to 9000
+        routines.MakeReverseCurve(-700, 2280, 4000, MasteryColor);    // wholly left of x 0
+        break;
+    }
+}
+
 } // namespace
 
-class TestChartArea : public QObject
+Q_DECLARE_METATYPE(QList<Step>)
+
+class TestChartArea : public GuardedTest
 {
     Q_OBJECT
 
@@ -43,6 +107,8 @@ private slots:
     void curvesLieOverTheFixedContents();
     void clearingKeepsTheFixedContents();
     void highDensityScreensGetTheirOwnPixels();
+    void theWidgetShowsWhatItsRecordHolds_data();
+    void theWidgetShowsWhatItsRecordHolds();
 };
 
 void TestChartArea::fixedContents_data()
@@ -147,6 +213,44 @@ void TestChartArea::highDensityScreensGetTheirOwnPixels()
         for (int x = 0; x < sharp.width(); ++x)
             differing += (sharp.pixel(x, y) != coarse.pixel(x, y));
     QVERIFY2(differing > 200, qPrintable(QString::number(differing)));
+}
+
+void TestChartArea::theWidgetShowsWhatItsRecordHolds_data()
+{
+    QTest::addColumn<QList<Step>>("steps");
+    QTest::newRow("a chart") << QList<Step>{Step::Primary};
+    QTest::newRow("a chart after another") << QList<Step>{Step::Divine, Step::Clear, Step::Primary};
+    QTest::newRow("a chart cleared") << QList<Step>{Step::Secondary, Step::Clear};
+    QTest::newRow("curves over a chart on show") << QList<Step>{Step::Primary, Step::PastBothEdges};
+    QTest::newRow("curves past both edges") << QList<Step>{Step::PastBothEdges};
+    QTest::newRow("every chart in turn")
+        << QList<Step>{Step::Primary, Step::Clear, Step::Secondary,    Step::Clear,
+                       Step::Divine,  Step::Clear, Step::PastBothEdges};
+}
+
+// The area paints on its own what the curve routines drew on it, after every step, at the
+// screen's pixel ratio: the same pixels as a painting of a record that kept every line.
+void TestChartArea::theWidgetShowsWhatItsRecordHolds()
+{
+    QFETCH(QList<Step>, steps);
+    ChartArea area;
+    area.resize(toolkit::sizeFromTwips(ChartAreaWidth, ChartAreaHeight));
+    const qreal ratio = area.devicePixelRatioF();
+    ChartRecord whole;
+    for (int i = 0; i < steps.size(); ++i) {
+        if (steps[i] == Step::Clear) {
+            area.clear();
+            whole.clear();
+        }
+        draw(steps[i], area.canvas());
+        draw(steps[i], whole);
+
+        QImage shown(area.size() * ratio, QImage::Format_RGB32);
+        shown.setDevicePixelRatio(ratio);
+        area.render(&shown);
+        QVERIFY2(shown == painted(whole, ratio),
+                 qPrintable(QStringLiteral("after step %1").arg(i)));
+    }
 }
 
 QTEST_MAIN(TestChartArea)
