@@ -13,7 +13,12 @@ KeyPressFilter::KeyPressFilter(std::initializer_list<QWidget *> parts, Handler h
     : QObject(*parts.begin()), m_handler(std::move(handler))
 {
     for (QWidget *part : parts)
-        part->installEventFilter(this);
+        watch(part);
+}
+
+void KeyPressFilter::watch(QWidget *part)
+{
+    part->installEventFilter(this);
 }
 
 bool KeyPressFilter::eventFilter(QObject *watched, QEvent *event)

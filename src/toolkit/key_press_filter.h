@@ -20,6 +20,8 @@ public:
     // Watches every widget the control is made of (a combo box: the box, its text field and its
     // drop-down list); it lives as long as the first one.
     KeyPressFilter(std::initializer_list<QWidget *> parts, Handler handler);
+    // One more part, made later than the control (a drop-down list made when it first opens).
+    void watch(QWidget *part);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

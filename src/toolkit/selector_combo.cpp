@@ -2,6 +2,7 @@
 
 #include "toolkit/text_items.h"
 
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace toolkit {
 
@@ -16,17 +18,16 @@ SelectorCombo::SelectorCombo(QWidget *parent) : QComboBox(parent), m_items(new T
 {
     // The items are one list of strings, so a long list of names costs little.
     setModel(m_items);
-    if (auto *list = qobject_cast<QListView *>(view()))
-        list->setUniformItemSizes(true);
-    // Keys in the open list: its container's own filter sits on the view already, and a filter
-    // installed later runs first.
-    view()->installEventFilter(this);
-    // The selectors have fixed places; their size never follows their items.
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    setEditable(true);
+    // An editable combo box gives a field without a completer one of its own, made over all the
+    // items, which costs more than the rest of the box. The selectors complete nothing: the field
+    // comes with an empty completer, which is dropped at once. The drop-down list is made only
+    // when it first opens.
+    auto *field = new QLineEdit(this);
+    field->setCompleter(new QCompleter(field));
+    setLineEdit(field);
+    setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setDuplicatesEnabled(true);
-    setCompleter(nullptr);
     lineEdit()->setMaxLength(std::numeric_limits<int>::max()); // a name of any length
     setMaxVisibleItems(8);
     // QComboBox matches the typed text against the items when editing finishes (Enter, focus
@@ -95,7 +96,26 @@ QStringList SelectorCombo::items() const
 
 void SelectorCombo::setKeyPressHandler(KeyPressFilter::Handler handler)
 {
-    new KeyPressFilter({this, lineEdit(), view()}, std::move(handler));
+    m_keyPress = new KeyPressFilter({this, lineEdit()}, std::move(handler));
+    if (m_listMade)
+        m_keyPress->watch(view());
+}
+
+QAbstractItemView *SelectorCombo::list()
+{
+    if (!std::exchange(m_listMade, true)) {
+        // The selectors have fixed places; neither they nor their lists follow their items' size.
+        // (Setting this makes the list, so it waits until the list is wanted.)
+        setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        if (auto *listView = qobject_cast<QListView *>(view()))
+            listView->setUniformItemSizes(true);
+        // Keys in the open list: its container's own filter sits on the view already, and a
+        // filter installed later runs first.
+        view()->installEventFilter(this);
+        if (m_keyPress)
+            m_keyPress->watch(view());
+    }
+    return view();
 }
 
 int SelectorCombo::pageStep() const
@@ -105,6 +125,7 @@ int SelectorCombo::pageStep() const
 
 void SelectorCombo::showPopup()
 {
+    list();
     // The list opens on the item a step would start from, whatever was chosen before.
     const QString shown = currentText();
     {
@@ -146,7 +167,7 @@ void SelectorCombo::keyPressEvent(QKeyEvent *event)
 bool SelectorCombo::eventFilter(QObject *watched, QEvent *event)
 {
     // In the open list the same keys step, each step a choice, and the highlight follows.
-    if (watched == view() && event->type() == QEvent::KeyPress) {
+    if (m_listMade && watched == view() && event->type() == QEvent::KeyPress) {
         if (const int by = stepOfKey(static_cast<QKeyEvent *>(event))) {
             step(by);
             return true;
@@ -183,7 +204,7 @@ void SelectorCombo::step(int by)
         const QSignalBlocker blocker(this);
         setCurrentIndex(next);
         showText(m_items->stringList().at(next));
-        if (view()->isVisible())
+        if (m_listMade && view()->isVisible())
             view()->setCurrentIndex(m_items->index(next));
     }
     m_landed = next;

@@ -63,10 +63,14 @@ private:
     void step(int by);
     // Shows `whole` in the field, cut if it is long.
     void showText(const QString &whole);
+    // The drop-down list, made ready for the keys the first time it is asked for.
+    QAbstractItemView *list();
 
     TextItems *m_items;
     int m_landed = -1;                // the item the last choice or step landed on
     QString m_wholeText, m_shownText; // the text behind the field, and what the field shows of it
+    KeyPressFilter *m_keyPress = nullptr;
+    bool m_listMade = false;
 };
 
 } // namespace toolkit
