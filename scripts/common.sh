@@ -31,7 +31,7 @@ vosmaren_need_packages() {
 }
 
 # What building the program needs.
-vosmaren_build_packages=(cmake make g++ qt6-base-dev libgl-dev fonts-nanum fonts-dejavu-core)
+vosmaren_build_packages=(cmake make g++ qt6-base-dev libgl-dev fonts-nanum fonts-dejavu-core fonts-liberation)
 
 # Configures and builds into the given folder.
 vosmaren_build() {

@@ -7,6 +7,7 @@
 #include "chart/pointer_readout.h"
 #include "main_window/center_form.h"
 #include "main_window/help_topics.h"
+#include "toolkit/fonts.h"
 #include "toolkit/key_press_filter.h"
 #include "toolkit/list_box.h"
 #include "toolkit/message_box.h"
@@ -100,6 +101,8 @@ MainFrm::MainFrm(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Velmora Vosmaren Version 3.0"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/main_window.ico")));
+    // Set before the controls are made, which take it from the window as they are made.
+    setFont(toolkit::interfaceFont());
     setClientSizeTwips(LayoutClientWidth, LayoutClientHeight);
     buildLayout();
     m_curves = std::make_unique<chart::CurveRoutines>(m_ui.Picture1->canvas(), m_settings.DayWidth);
@@ -204,9 +207,8 @@ void MainFrm::buildListPanel()
     ui.Frame2->setAutoFillBackground(true); // it hides the help panel beneath it
     QWidget *panel = ui.Frame2;
 
-    QFont markFont(QStringLiteral("Niagara Solid"));
-    markFont.setPointSizeF(15.75);
-    markFont.setBold(true);
+    const QFont markFont =
+        toolkit::wishedFont({QStringLiteral("Niagara Solid")}, 15.75, QFont::Bold);
     ui.Label31[1] = makeLabel(panel, QStringLiteral(">"), 240, 7200, 255, 255);
     ui.Label31[0] = makeLabel(panel, QStringLiteral(">>"), 120, 3400, 255, 255);
     for (QLabel *mark : ui.Label31) {

@@ -2,9 +2,10 @@
 
 #include "main_window/main_frm.h"
 #include "splash/image_control.h"
+#include "splash/pictures.h"
+#include "toolkit/fonts.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 
@@ -17,19 +18,20 @@ namespace {
 const QString VersionText = QStringLiteral("Version 3.0");
 const QString ProgramCreditText = QStringLiteral("프로그램 제작: Velmora 개발팀 (dev@example.com)");
 const QString DedicationText = QStringLiteral("모두에게 바칩니다");
-// Two lines in a label of 25 pixels: set a little closer than the font's own spacing, so the second
-// line's descenders stay inside.
+// Two lines 12 pixels apart: in the interface font the lower line's descenders stay inside the
+// label's 25 pixels and its ascenders clear of the upper line (at each line's own height, rounded
+// up, the two would take 26).
 const QString TranslationCreditText =
-    QStringLiteral("<p style=\"line-height:88%; margin:0\">한국어 번역<br>tr@example.com</p>");
+    QStringLiteral("<p style=\"margin:0; line-height:12px; -qt-line-height-type:fixed\">"
+                   "한국어 번역<br>tr@example.com</p>");
 
-// "MS Sans Serif" where the machine has it, else the nearest sans serif face of its size.
+// "MS Sans Serif" where the machine has it, else the nearest installed sans serif face.
 QFont sansSerif(int pointSize, QFont::Weight weight = QFont::Normal)
 {
-    QFont font(QStringLiteral("MS Sans Serif"), pointSize, weight);
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("NanumGothic")});
-    return font;
+    return toolkit::wishedFont({QStringLiteral("MS Sans Serif"),
+                                QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                                QStringLiteral("Liberation Sans")},
+                               pointSize, weight);
 }
 
 QLabel *makeLabel(QWidget *parent, const QString &text)
@@ -50,25 +52,31 @@ Form2::Form2(QWidget *parent) : Form(parent, Qt::SplashScreen | Qt::FramelessWin
     // window until the main window opens, so closing it ends the program.
     setAttribute(Qt::WA_QuitOnClose);
     setWindowTitle(QStringLiteral("Form2"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/program.ico")));
+    setWindowIcon(programIcon());
+    // Set before the controls are made, which take it from the window as they are made.
+    setFont(toolkit::interfaceFont());
     setClientSizeTwips(7380, 5010);
-    m_background.load(QStringLiteral(":/images/background.bmp"));
-    buildLayout();
+    // Drawn at its own size, so on a dense screen each of its pixels becomes a block.
+    m_background = ScaledPicture(readPicture(QStringLiteral(":/images/background.bmp"), "bmp"),
+                                 Qt::FastTransformation);
+    m_background.at(m_background.picture().size(), devicePixelRatioF());
+    buildLayout(readPicture(QStringLiteral(":/images/title.bmp"), "bmp"),
+                readPicture(QStringLiteral(":/images/logo.jpg"), "jpeg"));
     connect(m_ui.Image1, &ImageControl::clicked, this, &Form2::OpenMainWindow);
 }
 
 Form2::~Form2() = default;
 
 // Siblings created later lie above those created earlier, so the table is built bottom first.
-void Form2::buildLayout()
+void Form2::buildLayout(const QImage &title, const QImage &logo)
 {
     Form2Controls &ui = m_ui;
     ui.Image1 = new ImageControl(this);
-    ui.Image1->setPicture(QImage(QStringLiteral(":/images/title.bmp")));
+    ui.Image1->setPicture(title);
     Form::place(ui.Image1, 0, 0, 7380, 4980);
 
     ui.Image2 = new ImageControl(this);
-    ui.Image2->setPicture(QImage(QStringLiteral(":/images/logo.jpg")));
+    ui.Image2->setPicture(logo);
     Form::place(ui.Image2, 240, 240, 1095, 705);
 
     ui.Label1 = makeLabel(this, VersionText);
@@ -111,7 +119,8 @@ void Form2::showEvent(QShowEvent *event)
 void Form2::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), m_background);
+    painter.drawPixmap(QPoint(0, 0),
+                       m_background.at(m_background.picture().size(), devicePixelRatioF()));
 }
 
 void Form2::OpenMainWindow()

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "splash/pictures.h"
 #include "toolkit/form.h"
-
-#include <QImage>
 
 class QLabel;
 
@@ -43,10 +42,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void buildLayout();
+    void buildLayout(const QImage &title, const QImage &logo);
 
     Form2Controls m_ui{};
-    QImage m_background;
+    ScaledPicture m_background;
     bool m_centred = false;
     bool m_unloaded = false;
 };

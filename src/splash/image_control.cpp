@@ -9,17 +9,24 @@ ImageControl::ImageControl(QWidget *parent) : QWidget(parent) {}
 
 void ImageControl::setPicture(const QImage &picture)
 {
-    m_picture = picture;
+    m_picture = ScaledPicture(picture);
     update();
+}
+
+// The picture is scaled here, when the control takes its size, so that painting only copies it.
+void ImageControl::resizeEvent(QResizeEvent *event)
+{
+    shown();
+    QWidget::resizeEvent(event);
 }
 
 void ImageControl::paintEvent(QPaintEvent *)
 {
-    if (m_picture.isNull())
+    const QPixmap &pixmap = shown();
+    if (pixmap.isNull())
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), m_picture);
+    painter.drawPixmap(QPoint(0, 0), pixmap);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent *event)

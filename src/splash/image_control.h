@@ -1,5 +1,7 @@
 #pragma once
 
+#include "splash/pictures.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -15,18 +17,22 @@ public:
     explicit ImageControl(QWidget *parent = nullptr);
 
     void setPicture(const QImage &picture);
-    const QImage &picture() const { return m_picture; }
+    const QImage &picture() const { return m_picture.picture(); }
 
 signals:
     void clicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QImage m_picture;
+    // The picture at the control's size in the screen's own pixels, made when either changes.
+    const QPixmap &shown() { return m_picture.at(size(), devicePixelRatioF()); }
+
+    ScaledPicture m_picture;
     bool m_pressed = false;
 };
 

@@ -3,7 +3,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace toolkit {
@@ -14,6 +16,10 @@ inline const QString AppTitle = QStringLiteral("Vosmaren");
 // Shows the text with one OK button and no icon, modal to the whole application, and waits until
 // the box is closed.
 void MsgBox(const QString &text);
+
+// The box MsgBox shows, not yet shown: caption AppTitle, the text, no icon, and one OK button that
+// shows its caption alone, whatever icons the style gives the standard buttons.
+std::unique_ptr<QMessageBox> makeMessageBox(const QString &text, QWidget *parent = nullptr);
 
 // Tests see and answer each box through a hook instead of a modal loop. While a hook is set,
 // MsgBox calls it and returns when it returns.

@@ -154,10 +154,9 @@ private slots:
         QCOMPARE(bottomFirst, expected);
 
         QCOMPARE(ui.Label1->text(), u"Version 3.0"_qs);
-        QCOMPARE(ui.Label1->font().family(), u"MS Sans Serif"_qs);
+        // "MS Sans Serif" where it is installed, else a face that is (see test_splash_fits).
         QCOMPARE(ui.Label1->font().pointSize(), 24);
         QVERIFY(ui.Label1->font().bold());
-        QCOMPARE(ui.Label2->font().family(), u"MS Sans Serif"_qs);
         QCOMPARE(ui.Label2->font().pointSize(), 12);
         QVERIFY(!ui.Label2->font().bold());
         for (QLabel *label : {ui.Label2, ui.Label3, ui.Label4})
