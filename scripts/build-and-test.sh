@@ -6,7 +6,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 vosmaren_need_packages "${vosmaren_build_packages[@]}" \
-    xvfb xauth xdotool imagemagick openbox x11-utils clang-14 libclang-rt-14-dev
+    xvfb xauth xdotool imagemagick openbox x11-utils faketime clang-14 libclang-rt-14-dev
 
 jobs="$(nproc)"
 build="$vosmaren_root/build-test"

@@ -20,67 +20,36 @@ outer_width()
 }
 
 # ---- Open the list panel ----------------------------------------------------------------------
-narrow_width="$E2E_CW"
-e2e_click_control "$E2E_MAIN" 5520 6840 2175 375 # cmdAddRemoveShow
-for i in $(seq 1 50); do
-    e2e_main_moved
-    [ "$E2E_CW" != "$narrow_width" ] && break
-    sleep 0.1
-done
-e2e_pointer_away
-e2e_shot list-panel-open >/dev/null
+e2e_toggle_list_panel list-panel-open || e2e_die "the window did not change on a click on cmdAddRemoveShow"
 # WideWidth: 11160 twips, 744 pixels, frame included.
 [ "$(outer_width)" = 744 ] ||
     e2e_fail "with the list panel open the window is $(outer_width) pixels wide outside, expected 744 (11160 twips)"
+# The focus is on the panel's button now: the Hangul key that primes the keymap goes there.
+e2e_prime_keymap || e2e_fail "a Hangul key on the focused cmdAddRemoveShow changed the window"
 
-# Controls of the panel, in twips of the frame Frame2 at (7920, 120) of the client area.
-click_in_panel() { e2e_click_twips "$E2E_MAIN" $((7920 + $1)) $((120 + $2)); }
-panel_region() { e2e_crop "$1" $((E2E_CX + (7920 + 240) / 15)) $((E2E_CY + (120 + 3480) / 15)) 177 244 list1; }
+# The list, List1, in the panel.
+list1="$(e2e_list1_rect)"
 
 # ---- The name, the entry date, the add --------------------------------------------------------
-# The entry row starts empty; Down chooses the first item: 1900, 1, 1. The date comes first: typing
-# Hangul puts the syllables on a spare key code for a moment, and a key pressed while the program
-# takes in the changed keymap can be lost.
-click_in_panel $((120 + 300)) $((2040 + 150)) # Combo10, year
-e2e_key Down
-click_in_panel $((1080 + 300)) $((2040 + 150)) # Combo9, month
-e2e_key Down
-click_in_panel $((2040 + 300)) $((2040 + 150)) # Combo8, day
-e2e_key Down
-click_in_panel $((120 + 2535 / 2)) $((840 + 285 / 2)) # Text2
-e2e_type '홍길동'
+# The entry row starts empty; Down chooses the first item: 1900, 1, 1.
+e2e_step_selector year $((7920 + 120)) $((120 + 2040)) Down 1 || e2e_fail "Down did not fill Combo10"
+e2e_step_selector month $((7920 + 1080)) $((120 + 2040)) Down 1 || e2e_fail "Down did not fill Combo9"
+e2e_step_selector day $((7920 + 2040)) $((120 + 2040)) Down 1 || e2e_fail "Down did not fill Combo8"
+e2e_in_panel $((120 + 2535 / 2)) $((840 + 285 / 2)) # Text2
 e2e_pointer_away
+e2e_type_checked $(e2e_text_rect $((7920 + 120)) $((120 + 840)) 2535 285) '홍길동' ||
+    e2e_fail "the name did not reach Text2 character by character"
 filled="$(e2e_shot name-and-date)"
-list_before="$(panel_region "$filled")"
 
-click_in_panel $((120 + 1215 / 2)) $((2760 + 255 / 2)) # cmdAddName, "추가"
+e2e_in_panel $((120 + 1215 / 2)) $((2760 + 255 / 2)) # cmdAddName, "추가"
 e2e_pointer_away
-sleep 0.3
-added="$(e2e_shot added)"
-if [ -n "$(e2e_windows_named "^$E2E_BOX_TITLE\$")" ]; then
-    e2e_fail "the add brought a message box [$(basename "$added")]"
-    e2e_key Return
-fi
-differing="$(e2e_count_differences "$list_before" "$(panel_region "$added")")"
-[ "${differing%% *}" != 0 ] || e2e_fail "the list shows no new entry after the add [$(basename "$added")]"
+added="$(e2e_wait_change added "$(e2e_sig_of_shot "$filled" e2e_sig_pixels $list1)" e2e_sig_pixels $list1)" ||
+    e2e_fail "the list shows no new entry after the add [$(basename "$added")]"
+e2e_no_box "the add" add
 
 # ---- Close as a user does: Alt+F4 to the window manager -----------------------------------------
-xdotool windowactivate --sync "$E2E_MAIN" 2>/dev/null || true
-e2e_key alt+F4
-for i in $(seq 1 100); do
-    e2e_app_running || break
-    box="$(e2e_windows_named "^$E2E_BOX_TITLE\$" | head -n1)"
-    if [ -n "$box" ]; then
-        shot="$(e2e_shot box-at-close)"
-        read -r x y w h <<<"$(e2e_client_rect "$box")"
-        e2e_crop "$shot" "$x" "$y" "$w" "$h" box >/dev/null
-        e2e_fail "closing the window brought a message box [$(basename "$shot")]"
-        xdotool windowactivate --sync "$box" 2>/dev/null || true
-        e2e_key Return
-    fi
-    sleep 0.1
-done
-e2e_wait_app_exit 5 || e2e_die "the program did not end after its window was closed"
+e2e_close_main_window || e2e_die "the program did not end after its window was closed"
+[ "$E2E_CLOSE_BOXES" = 0 ] || e2e_fail "closing the window brought $E2E_CLOSE_BOXES message box(es)"
 
 # ---- The data file ----------------------------------------------------------------------------
 expected="$E2E_TMP/expected.dat"

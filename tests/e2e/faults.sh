@@ -4,9 +4,10 @@
 # save that cannot be made is told in a message box and leaves the old file as it was; and a
 # later start reads the data file alone, whatever a killed save left beside it.
 #
-# Parts that need what this machine cannot give (a mount, an immutable folder) are skipped with a
-# message; the test is skipped as a whole only when every part is. E2E_FAULTS_NO_MOUNT=1 runs
-# part (d) with its stand-in for machines without mounts (a file size limit) here too.
+# The pieces of the test that need what this machine cannot give (a mount, an immutable folder)
+# are skipped with a message; the test is skipped as a whole only when every piece is.
+# E2E_FAULTS_NO_MOUNT=1 runs piece (d) with its stand-in for machines without mounts (a file size
+# limit) here too.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_setup faults "$1" "$2"
 e2e_start_x
@@ -14,19 +15,19 @@ e2e_start_wm
 
 PASSED=()
 SKIPPED=()
-part_result()
+piece_result()
 {
-    # part_result PART FAILURES_BEFORE: passed when no check of the part failed.
-    if [ "$E2E_FAILURES" -gt "$2" ]; then
-        e2e_log "part $1: FAILED"
+    # piece_result PIECE FAILURES_BEFORE: passed when no check of the piece failed.
+    if [ "$(e2e_failure_count)" -gt "$2" ]; then
+        e2e_log "piece $1: FAILED"
     else
-        e2e_log "part $1: PASS"
+        e2e_log "piece $1: PASS"
         PASSED+=("$1")
     fi
 }
-part_skipped()
+piece_skipped()
 {
-    echo "[$E2E_NAME] part $1: SKIP: $2"
+    echo "[$E2E_NAME] piece $1: SKIP: $2"
     SKIPPED+=("$1")
 }
 
@@ -79,46 +80,49 @@ kill_app()
     E2E_APP_PID=''
 }
 
-# Opens the list panel and waits for the window's new width.
+# Opens the list panel; the regions in it are taken once the window stands centred again.
 open_list_panel()
 {
-    local narrow="$E2E_CW" i
-    e2e_click_control "$E2E_MAIN" 5520 6840 2175 375 # cmdAddRemoveShow
-    for i in $(seq 1 50); do
-        e2e_main_moved
-        [ "$E2E_CW" != "$narrow" ] && break
-        sleep 0.1
-    done
-    e2e_pointer_away
+    e2e_toggle_list_panel list-panel || e2e_die "the window did not change on a click on cmdAddRemoveShow"
+    list1="$(e2e_list1_rect)"
+    combo11_text="$(e2e_combo_text_rect 1680 120 2775 315)"
 }
-in_panel() { e2e_click_twips "$E2E_MAIN" $((7920 + $1)) $((120 + $2)); }
-# Removes the first entry: a click on List1's first row, then on "삭제".
+in_panel() { e2e_in_panel "$@"; }
+# Removes the first entry: a click on List1's first row, then on "삭제"; each waits for List1 to
+# change.
 remove_first_entry()
 {
+    local before
+    before="$(e2e_sig_now e2e_sig_pixels $list1)"
     in_panel $((240 + 600)) $((3480 + 120))
+    e2e_pointer_away
+    e2e_wait_change first-row "$before" e2e_sig_pixels $list1 >/dev/null ||
+        e2e_fail "List1 did not change on a click on its first row"
+    before="$(e2e_sig_now e2e_sig_pixels $list1)"
     in_panel $((1560 + 1215 / 2)) $((2760 + 255 / 2)) # cmdRemoveName
-    sleep 0.3
+    e2e_pointer_away
+    e2e_wait_change removed "$before" e2e_sig_pixels $list1 >/dev/null ||
+        e2e_fail "List1 did not change on \"삭제\""
 }
-# Adds the entry Lee|1/1/1900: the entry row's first items, then the name, then "추가".
+# Adds the entry Lee|1/1/1900: the entry row's first items, then the name, then "추가", which
+# empties the name selector Combo11 before it fills it anew.
 add_entry()
 {
-    in_panel $((120 + 300)) $((2040 + 150)) # Combo10
-    e2e_key Down
-    in_panel $((1080 + 300)) $((2040 + 150)) # Combo9
-    e2e_key Down
-    in_panel $((2040 + 300)) $((2040 + 150)) # Combo8
-    e2e_key Down
+    local before
+    e2e_step_selector year $((7920 + 120)) $((120 + 2040)) Down 1 || e2e_fail "Down did not fill Combo10"
+    e2e_step_selector month $((7920 + 1080)) $((120 + 2040)) Down 1 || e2e_fail "Down did not fill Combo9"
+    e2e_step_selector day $((7920 + 2040)) $((120 + 2040)) Down 1 || e2e_fail "Down did not fill Combo8"
     in_panel $((120 + 2535 / 2)) $((840 + 285 / 2)) # Text2
-    e2e_type 'Lee'
+    e2e_pointer_away
+    e2e_type_checked $(e2e_text_rect $((7920 + 120)) $((120 + 840)) 2535 285) 'Lee' ||
+        e2e_fail "the name did not reach Text2 character by character"
+    before="$(e2e_sig_now e2e_sig_text $combo11_text)"
     in_panel $((120 + 1215 / 2)) $((2760 + 255 / 2)) # cmdAddName
-    sleep 0.3
+    e2e_pointer_away
+    e2e_wait_change added "$before" e2e_sig_text $combo11_text >/dev/null ||
+        e2e_fail "the name selector did not change on \"추가\""
 }
-no_box()
-{
-    [ -z "$(e2e_windows_named "^$E2E_BOX_TITLE\$")" ] && return 0
-    e2e_fail "$1 brought a message box [$(basename "$(e2e_shot "box-$2")")]"
-    e2e_key Return
-}
+no_box() { e2e_no_box "$1" "$2"; }
 
 # A whole orderly run: start, open the main window, close it. The file must come out as it went in:
 # the program read exactly the data file and wrote it back.
@@ -136,7 +140,7 @@ clean_run_keeps_file()
 }
 
 # ---- (a) Killed while starting ------------------------------------------------------------------
-failures=$E2E_FAILURES
+failures=$(e2e_failure_count)
 use_folder start-kill
 old="$E2E_TMP/a-old.dat"
 big_list 200000 >"$old"
@@ -148,12 +152,13 @@ for when in launch splash click+0 click+0.1 click+0.2; do
     case "$when" in
     launch) ;;
     splash)
-        e2e_wait_window '^Form2$' 20 >/dev/null || e2e_fail "(a) no splash window within 20 s"
+        e2e_wait_window '^Form2$' >/dev/null || e2e_fail "(a) no splash window within $E2E_DEADLINE s"
         ;;
     click+*)
-        splash="$(e2e_wait_window '^Form2$' 20)" || e2e_die "(a) no splash window within 20 s"
-        sleep 0.3
+        splash="$(e2e_wait_window '^Form2$')" || e2e_die "(a) no splash window within $E2E_DEADLINE s"
+        e2e_wait_splash_painted "$splash" || e2e_die "(a) the splash window showed no pictures"
         e2e_click_twips "$splash" 3000 1500
+        # The kill comes this long after the click, wherever the start-up has got to by then.
         sleep "${when#click+}"
         ;;
     esac
@@ -166,10 +171,10 @@ for when in launch splash click+0 click+0.1 click+0.2; do
     [ -z "$(leftovers)" ] || e2e_fail "(a) killed at $when: the start left files in the program folder: $(leftovers)"
 done
 clean_run_keeps_file "(a) the start after the kills" a-next-start
-part_result a "$failures"
+piece_result a "$failures"
 
 # ---- (b) Killed while saving --------------------------------------------------------------------
-failures=$E2E_FAILURES
+failures=$(e2e_failure_count)
 use_folder save-kill
 big_list 200000 >"$(data)"
 
@@ -259,13 +264,13 @@ decoy="$E2E_APP_DIR/$E2E_DATA_FILE.Kq3xZ1"
 e2e_cp949 'Decoy|1/1/1999\r\n' >"$decoy"
 clean_run_keeps_file "(b) the start after the kills" b-next-start
 cmp -s "$decoy" <(e2e_cp949 'Decoy|1/1/1999\r\n') || e2e_fail "(b) the start changed the file beside the data file"
-part_result b "$failures"
+piece_result b "$failures"
 
 # ---- (c) A program folder that cannot be written ------------------------------------------------
 # Root passes over file modes, so as root the folder is made immutable (chattr +i), or, where the
 # filesystem does not allow that, bind-mounted read-only; anyone else gets a folder without write
 # permission.
-failures=$E2E_FAILURES
+failures=$(e2e_failure_count)
 use_folder read-only
 old="$E2E_TMP/c-old.dat"
 e2e_cp949 '김영희|1/2/2000\r\n홍길동|7/11/1981\r\n이철수|3/4/1975\r\n' >"$old"
@@ -294,10 +299,10 @@ if [ -n "$how" ] && ! touch "$E2E_APP_DIR/probe" 2>/dev/null; then
         e2e_fail "(c) closing with a read-only program folder brought $E2E_CLOSE_BOXES message boxes, expected one telling that the list could not be saved"
     cmp -s "$old" "$(data)" || e2e_fail "(c) the data file changed although its folder is read-only"
     [ -z "$(leftovers)" ] || e2e_fail "(c) files left in the program folder: $(leftovers)"
-    part_result c "$failures"
+    piece_result c "$failures"
 else
     rm -f "$E2E_APP_DIR/probe" 2>/dev/null || true
-    part_skipped c "no way here to make a folder read-only for this user (chmod, chattr +i, a read-only bind mount)"
+    piece_skipped c "no way here to make a folder read-only for this user (chmod, chattr +i, a read-only bind mount)"
 fi
 
 # ---- (d) A full disk ----------------------------------------------------------------------------
@@ -305,7 +310,7 @@ fi
 # of 3,000 entries on it, then filled up to 16 KiB: the new list, some 60 KiB, cannot be written.
 # Without mounts a file size limit (ulimit -f, with SIGXFSZ ignored, so a write past it fails with
 # EFBIG) stands in for the full disk.
-failures=$E2E_FAILURES
+failures=$(e2e_failure_count)
 use_folder full-disk
 old="$E2E_TMP/d-old.dat"
 big_list 3000 >"$old"
@@ -341,14 +346,14 @@ if [ -n "$how" ]; then
         e2e_fail "(d) closing on a full disk brought $E2E_CLOSE_BOXES message boxes, expected one telling that the list could not be saved"
     cmp -s "$old" "$(data)" || e2e_fail "(d) the data file changed ($(stat -c %s "$(data)") bytes, was $(stat -c %s "$old"))"
     [ -z "$(leftovers "$filler")" ] || e2e_fail "(d) files left in the program folder: $(leftovers "$filler")"
-    part_result d "$failures"
+    piece_result d "$failures"
 else
-    part_skipped d "the tmpfs could not be filled to less free space than the list needs"
+    piece_skipped d "the tmpfs could not be filled to less free space than the list needs"
 fi
 
-e2e_log "parts passed: ${PASSED[*]:-none}; skipped: ${SKIPPED[*]:-none}"
-if [ "${#PASSED[@]}" = 0 ] && [ "$E2E_FAILURES" = 0 ]; then
-    echo "[$E2E_NAME] SKIP: no part could run here"
+e2e_log "pieces passed: ${PASSED[*]:-none}; skipped: ${SKIPPED[*]:-none}"
+if [ "${#PASSED[@]}" = 0 ] && [ "$(e2e_failure_count)" = 0 ]; then
+    echo "[$E2E_NAME] SKIP: no piece could run here"
     exit 77
 fi
 e2e_finish

@@ -50,8 +50,11 @@ for p in "264 7" "264 297" "255 100" "273 100"; do
 done
 
 # The other day lines, grey, at every 240 twips (16 pixels) from 240 to 7440, y 120..4440.
+# (The "+100%" label lies over the last one's top, from x 7320 down to y 255: its "1" may cover it.)
 for x in 16 32 128 240 288 400 480 496; do
-    e2e_expect_chart "$shot" "$x" 8 "$grid" "day line at x $((x * 15))"
+    top=8
+    [ "$x" = 496 ] && top=17
+    e2e_expect_chart "$shot" "$x" "$top" "$grid" "day line at x $((x * 15))"
     e2e_expect_chart "$shot" "$x" 100 "$grid" "day line at x $((x * 15))"
     e2e_expect_chart "$shot" "$x" 295 "$grid" "day line at x $((x * 15))"
 done
@@ -74,7 +77,8 @@ e2e_expect_chart "$shot" 100 153 "$black" "below the zero line"
 for x in 517 518 519 520; do
     e2e_expect_chart "$shot" "$x" 152 "$black" "zero line under the \"0%\" box"
 done
-for y in 144 145 146 147 154 157 160; do
+# Checked above and below the text, whose "0" starts in the box's first pixel column.
+for y in 144 145 154 157 160; do
     e2e_expect_chart "$shot" 496 "$y" "$black" "last day line under the \"0%\" box"
 done
 e2e_expect_chart "$shot" 496 143 "$grid" "last day line above the \"0%\" box"

@@ -1,41 +1,50 @@
 # The primary chart for the birth date 7/11/1981 and the condition date 1/1/2009, the condition
 # row set with the Up and Down keys as a user would, and its curves checked where each stands alone.
+# The program runs under the fixed clock; the data file's first entry has today's date, which the
+# birth row takes at start, so the condition row is seen to show today; the second has 7/11/1981.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_setup primary_chart "$1" "$2"
 e2e_start_x
+e2e_fixed_clock
+e2e_cp949 "이하나|$E2E_TODAY_DAY/$E2E_TODAY_MONTH/$E2E_TODAY_YEAR\r\n홍길동|7/11/1981\r\n" >"$E2E_APP_DIR/$E2E_DATA_FILE"
 e2e_start_app
 open_main_window
+e2e_expect_today "$(e2e_shot start)"
+e2e_choose_next_name birth-row-set >/dev/null || e2e_fail "the birth row did not change when the second name was chosen"
 
 # The pointer readout region (Label20 at 5640, 600 twips): checked before and after the chart.
-readout_x=$((E2E_CX + 5640 / 15))
-readout_y=$((E2E_CY + 600 / 15))
-readout_region() { e2e_crop "$1" "$readout_x" "$readout_y" 140 14 "$2"; }
+readout="$(e2e_rect_twips 5640 600 2100 210)"
+readout_region() { e2e_crop "$1" $readout "$2"; }
 
 # ---- The condition row: 2009 / 1 / 1 from today's date, by Up and Down ---------------------------
 # The row starts at today. Each key press steps from the item that equals the text on show.
-read -r year month day <<<"$(date '+%Y %-m %-d')"
 step_to()
 {
-    # step_to LEFT TOP STEPS: click into the selector's text field, then Up (STEPS > 0) or Down.
-    e2e_click_twips "$E2E_MAIN" $(($1 + 300)) $(($2 + 150))
-    if [ "$3" -ge 0 ]; then e2e_key_times "$3" Up; else e2e_key_times $((-$3)) Down; fi
+    # step_to NAME LEFT TOP STEPS: Up (STEPS > 0) or Down in the selector.
+    if [ "$4" -ge 0 ]; then
+        e2e_step_selector "$1" "$2" "$3" Up "$4"
+    else
+        e2e_step_selector "$1" "$2" "$3" Down $((-$4))
+    fi || e2e_fail "$1: the selector's text did not change"
 }
-step_to 1680 1080 $((year - 2009)) # Combo6, the year
-step_to 2880 1080 $((month - 1))   # Combo5, the month
-step_to 4080 1080 $((day - 1))     # Combo4, the day
+step_to year 1680 1080 $((E2E_TODAY_YEAR - 2009))  # Combo6
+step_to month 2880 1080 $((E2E_TODAY_MONTH - 1))   # Combo5
+step_to day 4080 1080 $((E2E_TODAY_DAY - 1))       # Combo4
 
 # Before any chart: the pointer over the chart area shows no readout.
-xdotool mousemove --sync "$(e2e_chart_px_x 300)" "$(e2e_chart_px_y 100)"
-sleep 0.3
-before="$(e2e_shot rows-set)"
+e2e_move_pointer "$(e2e_chart_px_x 300)" "$(e2e_chart_px_y 100)"
+before="$(e2e_wait_settled rows-set e2e_sig_pixels $readout)"
 e2e_crop "$before" "$E2E_CX" "$E2E_CY" "$E2E_CW" 95 rows >/dev/null
 
 # ---- The chart --------------------------------------------------------------------------------
+chart="$(e2e_chart_rect)"
+blank="$(e2e_sig_of_shot "$before" e2e_sig_pixels $chart)"
 e2e_click_control "$E2E_MAIN" 120 6240 1635 375 # cmdPrimaryCycles, "기본 사이클"
 e2e_pointer_away
-shot="$(e2e_shot primary-chart)"
+shot="$(e2e_wait_change primary-chart "$blank" e2e_sig_pixels $chart)" ||
+    e2e_fail "the chart area did not change on the chart command within $E2E_DEADLINE s"
 e2e_crop "$shot" "$E2E_CX" "$E2E_CY" "$E2E_CW" "$E2E_CH" client >/dev/null
-[ -z "$(e2e_windows_named "^$E2E_BOX_TITLE\$")" ] || e2e_fail "a message box opened on the chart command"
+e2e_no_box "the chart command" chart
 
 # For these dates the forward curves are MakeCurve(X, 2280, d) with (X, d) = (3120, 8400) blue,
 # (2880, 9360) red and (0, 7680) green, and the reverse curves continue each wave left of its X:
@@ -100,12 +109,14 @@ readout_width()
 empty="$(readout_region "$before" readout)"
 [ "$(convert "$empty" -format %k info:)" = 1 ] ||
     e2e_fail "the pointer readout showed something before any chart was drawn [$(basename "$empty")]"
-xdotool mousemove --sync "$(e2e_chart_px_x 256)" "$(e2e_chart_px_y 100)"
-sleep 0.3
-date_only="$(readout_region "$(e2e_shot readout-midnight)" readout)"
-xdotool mousemove --sync "$(e2e_chart_px_x 257)" "$(e2e_chart_px_y 100)"
-sleep 0.3
-date_time="$(readout_region "$(e2e_shot readout-1h30)" readout)"
+e2e_move_pointer "$(e2e_chart_px_x 256)" "$(e2e_chart_px_y 100)"
+midnight="$(e2e_wait_change readout-midnight "$(e2e_sig_of_shot "$shot" e2e_sig_pixels $readout)" \
+    e2e_sig_pixels $readout)" || e2e_fail "the pointer readout did not change over the chart"
+e2e_move_pointer "$(e2e_chart_px_x 257)" "$(e2e_chart_px_y 100)"
+later="$(e2e_wait_change readout-1h30 "$(e2e_sig_of_shot "$midnight" e2e_sig_pixels $readout)" \
+    e2e_sig_pixels $readout)" || e2e_fail "the pointer readout did not change one pixel on"
+date_only="$(readout_region "$midnight" readout)"
+date_time="$(readout_region "$later" readout)"
 e2e_pointer_away
 w0="$(readout_width "$date_only")"
 w1="$(readout_width "$date_time")"

@@ -10,10 +10,10 @@ e2e_start_wm
 e2e_start_app
 
 # ---- The splash window ------------------------------------------------------------------------
-splash="$(e2e_wait_window '^Form2$' 20)" || e2e_die "no splash window (titled Form2) within 20 s"
-read -r sx sy sw sh <<<"$(e2e_wait_still "$splash")"
+splash="$(e2e_wait_window '^Form2$')" || e2e_die "no splash window (titled Form2) within $E2E_DEADLINE s"
 e2e_pointer_away
-sleep 0.5
+e2e_wait_splash_painted "$splash" || e2e_die "the splash window showed no pictures within $E2E_DEADLINE s"
+read -r sx sy sw sh <<<"$E2E_SPLASH_RECT"
 first="$(e2e_shot splash)"
 splash_region() { e2e_crop "$1" "$sx" "$sy" "$sw" "$sh" splash; }
 first_region="$(splash_region "$first")"
@@ -40,14 +40,15 @@ above="$(e2e_crop "$first" "$sx" $((sy - 25)) "$sw" 25 above)"
     e2e_fail "the splash window's top-left pixel is root black: the window is not where it says"
 [ -z "$(e2e_windows_named "^$E2E_MAIN_TITLE\$")" ] || e2e_fail "the main window is up together with the splash"
 
-# Clicks that must do nothing: the window stays, unchanged to the pixel, and no main window opens.
+# Clicks that must do nothing: once the program has taken the click, the window stays, unchanged to
+# the pixel, and no main window opens.
 click_does_nothing()
 {
     local what="$1" xt="$2" yt="$3" shot differing
-    e2e_click_twips "$splash" "$xt" "$yt"
+    e2e_click_taken "$splash" "$xt" "$yt" || e2e_die "the program took no click on the $what"
     e2e_pointer_away
-    sleep 1
-    shot="$(e2e_shot "after-click-on-$what")"
+    shot="$(e2e_wait_settled "after-click-on-$what" e2e_sig_pixels "$sx" "$sy" "$sw" "$sh")" ||
+        e2e_fail "the splash window did not settle after a click on the $what"
     e2e_app_running || e2e_die "the program ended after a click on the $what"
     [ -n "$(e2e_windows_named "^$E2E_MAIN_TITLE\$")" ] &&
         e2e_fail "a click on the $what opened the main window [$(basename "$shot")]"
@@ -61,17 +62,17 @@ click_does_nothing()
 }
 click_does_nothing logo 787 592                   # Image2, 240, 240, 1095 x 705: its middle
 click_does_nothing version-line 5287 3907         # Label1, 3840, 3600, 2895 x 615: its middle
-click_does_nothing version-line-clear-part 6650 3650 # Label1's right end, where no letter lies
+click_does_nothing version-line-blank-end 6650 3650 # Label1's right end, where no letter lies
 click_does_nothing strip-below-picture 3000 4995  # the 30 twips below Image1 (4980 high)
 
 # ---- The click on the picture -------------------------------------------------------------------
 e2e_click_twips "$splash" 3000 1500
-main="$(e2e_wait_window "^$E2E_MAIN_TITLE\$" 10)" ||
-    e2e_die "no main window within 10 s of the click on the splash picture"
+main="$(e2e_wait_window "^$E2E_MAIN_TITLE\$")" ||
+    e2e_die "no main window within $E2E_DEADLINE s of the click on the splash picture"
 # The splash is unloaded before the main window is loaded, so by the time the main window is on
 # the screen the splash window has left it.
 [ -z "$(e2e_windows_named '^Form2$')" ] || {
-    e2e_wait_no_window '^Form2$' 5
+    e2e_wait_no_window '^Form2$' || true
     e2e_fail "the splash window was still up when the main window appeared"
 }
 open_main_window
@@ -102,31 +103,13 @@ check_centred()
 check_centred "main window at start"
 
 # ---- Panels -------------------------------------------------------------------------------------
-# toggle_list / toggle_help [same]: a click on a side-panel button, then the wait for the window's
-# new width (with "same", for a toggle that keeps the width, the wait for it to stand still).
-toggle()
-{
-    local before="$E2E_CW" same="$1" i
-    shift
-    e2e_click_control "$E2E_MAIN" "$@"
-    for i in $(seq 1 50); do
-        e2e_main_moved
-        [ -n "$same" ] || [ "$E2E_CW" != "$before" ] && break
-        sleep 0.1
-    done
-    e2e_pointer_away
-    sleep 0.3
-}
-toggle_list() { toggle "${1:-}" 5520 6840 2175 375; } # cmdAddRemoveShow
-toggle_help() { toggle "${1:-}" 5520 6480 2175 375; } # cmdShow
+toggle_list() { e2e_toggle_list_panel "$1" || e2e_fail "the window did not change on a click on cmdAddRemoveShow"; }
+toggle_help() { e2e_toggle_help_panel "$1" || e2e_fail "the window did not change on a click on cmdShow"; }
 
 # Text1, 120, 1200, 2775 x 6135 in Frame1 (7920, 120): its inside, clear of its border and of the
 # scroll bar along its right side.
-text1_region()
-{
-    e2e_crop "$1" $((E2E_CX + (7920 + 120) / 15 + 3)) $((E2E_CY + (120 + 1200) / 15 + 3)) \
-        $((2775 / 15 - 24)) $((6135 / 15 - 6)) text1
-}
+text1_rect() { e2e_rect_twips $((7920 + 120 + 45)) $((120 + 1200 + 45)) $((2775 - 360)) $((6135 - 90)); }
+text1_region() { e2e_crop "$1" $(text1_rect) text1; }
 # "LINES HEIGHT": the rows of the box that hold dark (text) pixels, and the text block's height.
 text_rows()
 {
@@ -135,10 +118,10 @@ text_rows()
             END { print n + 0, (n ? last - first + 1 : 0) }'
 }
 
-toggle_list
+toggle_list list-panel
 list_alone="$(e2e_shot list-panel)"
-toggle_list
-toggle_help
+toggle_list list-panel-closed
+toggle_help help-panel
 check_centred "main window with the help panel open"
 prompt_shot="$(e2e_shot help-panel)"
 prompt="$(text1_region "$prompt_shot")"
@@ -150,15 +133,13 @@ e2e_log "the prompt fills $prompt_rows pixel rows over $prompt_height"
 # topic, the first being "신체 사이클" (the selector shows the topic before it at start).
 e2e_click_twips "$E2E_MAIN" $((7920 + 120 + 300)) $((120 + 720 + 150))
 previous="$prompt"
+previous_shot="$prompt_shot"
 for topic in 1 2; do
     e2e_key Down
     e2e_pointer_away
-    sleep 0.3
-    shot="$(e2e_shot "help-topic-$topic")"
-    [ -z "$(e2e_windows_named "^$E2E_BOX_TITLE\$")" ] || {
-        e2e_fail "Down in Combo7 brought a message box [$(basename "$shot")]"
-        e2e_key Return
-    }
+    shot="$(e2e_wait_change "help-topic-$topic" "$(e2e_sig_of_shot "$previous_shot" e2e_sig_pixels $(text1_rect))" \
+        e2e_sig_pixels $(text1_rect))" || true
+    e2e_no_box "Down in Combo7" "after-topic-$topic"
     region="$(text1_region "$shot")"
     read -r rows height <<<"$(text_rows "$region")"
     e2e_log "topic $topic fills $rows pixel rows over $height"
@@ -169,6 +150,7 @@ for topic in 1 2; do
     [ "$height" -gt $((2 * prompt_height)) ] ||
         e2e_fail "Text1 shows a text block of $height pixel rows for topic $topic, expected more than twice the prompt's $prompt_height [$(basename "$region")]"
     previous="$region"
+    previous_shot="$shot"
 done
 topic_shot="$shot"
 
@@ -176,13 +158,13 @@ topic_shot="$shot"
 # Opened now, the list panel lies over the help panel and its text. Where no control of the list
 # panel lies, the frame's own background shows: one colour, the window's, as with the list panel
 # alone; the help panel's text box, white with text, lies there beneath it.
-toggle_list same
+toggle_list list-over-help
 over="$(e2e_shot list-over-help)"
 check_centred "main window with both panels open"
 # The frame's background where neither panel has a control (frame 2800, 450).
 background="$(e2e_rgb "$over" $((E2E_CX + (7920 + 2800) / 15)) $((E2E_CY + (120 + 450) / 15)))"
-# Parts of Frame2 (7920, 120) clear of its controls, over Text1: "NAME LEFT TOP WIDTH HEIGHT" in
-# twips of the frame.
+# The pieces of Frame2 (7920, 120) clear of its controls, over Text1: "NAME LEFT TOP WIDTH HEIGHT"
+# in twips of the frame.
 gaps=(
     "below-name-box 150 1140 2730 285"    # between Text2 (to 1125) and Label26 (from 1440)
     "below-buttons 150 3030 2730 360"     # between the buttons (to 3015) and the ">>" mark (3400)
