@@ -1,112 +1,158 @@
-// The cost of painting the chart area and of running a chart command, at device pixel ratios 1
-// and 2. Each figure is the median of many runs, and its ratio to painting the bare chart area.
+// The chart commands as the main window runs them, each followed by the chart area's own repaint
+// and flush to the screen, at device pixel ratios 1 and 2; and the repaint of a chart on show.
+//
+// Every ratio pairs its subject with a baseline in one loop: the repaint and flush of the chart
+// area of a second main window on which no chart was ever drawn. The platform is the one the
+// environment gives: xcb in an X server (bench/run.sh starts an Xvfb), otherwise Qt's offscreen
+// one. The scale factor is read once at start, so without QT_SCALE_FACTOR the benchmark runs
+// itself once at 1 and once at 2; with it, it runs at that factor alone.
 
 #include "bench_support.h"
 
 #include "chart/chart_area.h"
-#include "chart/cycle_model.h"
 #include "main_window/main_frm.h"
 #include "toolkit/date_services.h"
 #include "toolkit/program_folder.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QMouseEvent>
-#include <QPainter>
+#include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
-constexpr int Runs = 200;
+constexpr int Pairs = 200;
+constexpr double FrameMs = 1000.0 / 60.0;
+constexpr double FrameShareTarget = 0.20; // of a 60 Hz frame, for a command with its repaint
 
-QImage canvasFor(qreal ratio)
-{
-    QImage image(QSize(521, 313) * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    return image;
-}
+constexpr const char *Baseline = "baseline: repaint + flush, 2nd window's empty chart";
 
-double paintMs(const chart::ChartRecord &record, qreal ratio)
+int runAtEachRatio(int argc, char *argv[])
 {
-    QImage image = canvasFor(ratio);
-    return medianMs(Runs, [&] {
-        QPainter painter(&image);
-        chart::ChartArea::paint(painter, record, QFont());
-    });
-}
-
-// The eight divine curves of 7/11/1981 and 1/1/2009, forward and reverse.
-chart::ChartRecord divineExample()
-{
-    const chart::ChartSettings &s = chart::StandardSettings;
-    chart::ChartRecord record(-30); // as the chart area keeps it: lines left of it leave no mark
-    chart::CurveRoutines routines(record, s.DayWidth);
-    for (const chart::CurveCall &call : chart::chartCurveCalls(chart::ChartKind::Divine, 9917, s)) {
-        if (call.routine == chart::CurveCall::Routine::MakeCurve)
-            routines.MakeCurve(call.X, call.Y, call.d, call.c);
-        else
-            routines.MakeReverseCurve(call.X, call.Y, call.d, call.c);
+    QCoreApplication app(argc, argv);
+    int status = 0;
+    for (const char *ratio : {"1", "2"}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(ratio));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit ||
+            child.exitCode() != 0) {
+            std::fprintf(stderr, "bench_chart at QT_SCALE_FACTOR=%s failed\n", ratio);
+            status = 1;
+        }
     }
-    return record;
+    return status;
+}
+
+void showAndWait(main_window::MainFrm &window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window, 20000))
+        qFatal("the main window was not shown");
+}
+
+// The two windows side by side, so that neither hides the other's chart area from the X server.
+void placeSideBySide(main_window::MainFrm &left, main_window::MainFrm &right)
+{
+    // Each window centres itself again on its first paint; wait for that, then place them.
+    QTest::qWait(200);
+    left.move(0, 0);
+    right.move(left.frameGeometry().width(), 0);
+    const bool apart = QTest::qWaitFor(
+        [&] { return !left.frameGeometry().intersects(right.frameGeometry()); }, 5000);
+    QTest::qWait(200);
+    const QRect screen = left.screen()->geometry();
+    const bool onScreen =
+        screen.contains(left.frameGeometry()) && screen.contains(right.frameGeometry());
+    if (!apart || !onScreen)
+        std::printf("note: the windows %s (screen %dx%d)\n",
+                    apart ? "do not fit on the screen" : "overlap", screen.width(),
+                    screen.height());
+}
+
+void reportFrameShare(const char *what, double ms)
+{
+    const double share = ms / FrameMs;
+    std::printf("  %-56s %8.1f %% (target under %.0f %%: %s)\n", what, 100.0 * share,
+                100.0 * FrameShareTarget, share < FrameShareTarget ? "met" : "NOT met");
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        return runAtEachRatio(argc, argv);
+
     QApplication app(argc, argv);
     QTemporaryDir folder;
     toolkit::setProgramFolderForTesting(folder.path());
     toolkit::setTodayForTesting(QDate(2009, 1, 1));
 
-    const chart::ChartRecord empty;
-    const chart::ChartRecord divine = divineExample();
-    std::size_t points = 0;
-    for (const chart::Stroke &stroke : divine.strokes())
-        points += stroke.points.size();
-    std::printf("eight divine curves: %zu recorded points\n\n", points);
+    main_window::MainFrm window; // runs the commands
+    main_window::MainFrm bare;   // never draws a chart
+    showAndWait(window);
+    showAndWait(bare);
+    placeSideBySide(window, bare);
+    chart::ChartArea *area = window.controls().Picture1;
+    chart::ChartArea *bareArea = bare.controls().Picture1;
 
-    main_window::MainFrm window;
-    window.show();
-    const chart::ChartArea &area = *window.controls().Picture1;
-    const double frameMs = 1000.0 / 60.0;
+    std::printf("platform %s, device pixel ratio %.2f (QT_SCALE_FACTOR=%s), chart area %dx%d "
+                "device pixels\n",
+                qPrintable(QGuiApplication::platformName()), area->devicePixelRatioF(),
+                qgetenv("QT_SCALE_FACTOR").constData(),
+                int(area->width() * area->devicePixelRatioF()),
+                int(area->height() * area->devicePixelRatioF()));
+    std::printf("birth date 7/11/1981, condition date 1/1/2009; %d pairs a figure\n", Pairs);
+    std::printf("a command's ratio target: a fifth of a 60 Hz frame over the baseline's time\n");
 
-    for (qreal ratio : {1.0, 2.0}) {
-        std::printf("device pixel ratio %.0f\n", ratio);
-        const double bare = paintMs(empty, ratio);
-        report("paint, fixed contents alone", bare, bare);
-        report("paint, eight curves (divine example)", paintMs(divine, ratio), bare);
-
-        const struct
-        {
-            const char *what;
-            void (main_window::MainFrm::*command)();
-        } commands[] = {
-            {"primary chart: check, clear, compute, record + paint",
-             &main_window::MainFrm::DrawPrimaryChart},
-            {"secondary chart: check, clear, compute, record + paint",
-             &main_window::MainFrm::DrawSecondaryChart},
-            {"divine chart: check, clear, compute, record + paint",
-             &main_window::MainFrm::DrawDivineChart},
-        };
-        QImage image = canvasFor(ratio);
-        for (const auto &command : commands) {
-            const double ms = medianMs(Runs, [&] {
+    const struct
+    {
+        const char *what;
+        void (main_window::MainFrm::*command)();
+    } commands[] = {
+        {"primary chart command + repaint + flush", &main_window::MainFrm::DrawPrimaryChart},
+        {"secondary chart command + repaint + flush", &main_window::MainFrm::DrawSecondaryChart},
+        {"divine chart command + repaint + flush", &main_window::MainFrm::DrawDivineChart},
+    };
+    const auto repaintBare = [&] { bareArea->repaint(); };
+    for (const auto &command : commands) {
+        const Paired p = pairedMs(
+            Pairs,
+            [&] {
                 (window.*command.command)();
-                QPainter painter(&image);
-                chart::ChartArea::paint(painter, area.record(), QFont());
-            });
-            report(command.what, ms, bare);
-            std::printf("%-58s %9.1f %%\n", "  of a 60 Hz frame", 100.0 * ms / frameMs);
-        }
-        std::printf("\n");
+                area->repaint();
+            },
+            repaintBare);
+        // The command fits in a fifth of a frame when it costs at most this many baselines.
+        reportPaired(command.what, Baseline, p, FrameShareTarget * FrameMs / p.baselineMs);
+        reportFrameShare("command + repaint + flush, share of a 60 Hz frame", p.subjectMs);
     }
+
+    // A repaint alone, as an exposure of the window asks for, with the divine chart on show.
+    window.DrawDivineChart();
+    std::size_t points = 0;
+    for (const chart::Stroke &stroke : area->record().strokes())
+        points += stroke.points.size();
+    const Paired onShow = pairedMs(
+        Pairs, [&] { area->repaint(); }, repaintBare);
+    std::printf("(divine chart on show: %zu recorded points in %zu strokes)\n", points,
+                area->record().strokes().size());
+    // A chart on show costs a repaint no more than an empty chart area does, within a tenth.
+    reportPaired("repaint + flush with the divine chart on show", Baseline, onShow, 1.10);
+    reportFrameShare("repaint + flush, share of a 60 Hz frame", onShow.subjectMs);
 
     const double readout = medianMs(2000, [&] {
         QMouseEvent move(QEvent::MouseMove, QPointF(264, 100), QPointF(264, 100), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(window.controls().Picture1, &move);
+        QApplication::sendEvent(area, &move);
     });
-    std::printf("%-58s %9.4f ms\n", "pointer readout (one move over the chart)", readout);
+    std::printf("pointer readout, one move over the chart (median; no target) %9.4f ms\n\n",
+                readout);
     return 0;
 }

@@ -1,0 +1,104 @@
+// A data file holding one line of 10 MB: what it costs to open and close the list panel, and to
+// open the name selector, against the same list without that line. Target: each under 100 ms.
+
+#include "bench_support.h"
+
+#include "main_window/main_frm.h"
+#include "toolkit/cp949.h"
+#include "toolkit/date_services.h"
+#include "toolkit/program_folder.h"
+#include "toolkit/selector_combo.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr qsizetype LongLine = 10 * 1024 * 1024;
+constexpr double TargetMs = 100;
+
+void writeList(const QString &folder, bool withLongLine)
+{
+    QByteArray bytes;
+    if (withLongLine) // a name of 10 MB, so it stands in the name selector too
+        bytes += QByteArray(LongLine, 'A') + "|7/11/1981\r\n";
+    for (int i = 0; i < 200; ++i)
+        bytes += toolkit::encodeCp949(QStringLiteral("홍길동%1|1/2/2000").arg(i)) + "\r\n";
+    QFile file(folder + QStringLiteral("/DOB_VOSMRN3.DAT"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the list");
+}
+
+std::unique_ptr<main_window::MainFrm> openWindow(const QString &folder)
+{
+    toolkit::setProgramFolderForTesting(folder);
+    auto window = std::make_unique<main_window::MainFrm>();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qFatal("the window was not shown");
+    return window;
+}
+
+// Everything the click leads to, painted: the events it queued and the window's repaint.
+void settle(QWidget &window)
+{
+    QCoreApplication::processEvents();
+    window.repaint();
+    QCoreApplication::processEvents();
+}
+
+void togglePanel(main_window::MainFrm &window)
+{
+    window.controls().cmdAddRemoveShow->click();
+    settle(window);
+}
+
+void openAndCloseNames(main_window::MainFrm &window)
+{
+    toolkit::SelectorCombo *names = window.controls().Combo11;
+    names->showPopup();
+    names->view()->repaint();
+    QCoreApplication::processEvents();
+    names->hidePopup();
+    QCoreApplication::processEvents();
+}
+
+void reportAgainstTarget(const char *what, const Paired &p)
+{
+    std::printf("%s\n  %-56s %9.3f ms (target under %.0f ms: %s)\n  %-56s %9.3f ms\n  %-56s   "
+                "x%.2f\n",
+                what, "with a 10 MB line", p.subjectMs, TargetMs,
+                p.subjectMs < TargetMs ? "met" : "NOT met", "the same list without it",
+                p.baselineMs, "median of the per-pair ratios", p.ratio);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    toolkit::setTodayForTesting(QDate(2009, 1, 1));
+    QTemporaryDir longFolder, shortFolder;
+    writeList(longFolder.path(), true);
+    writeList(shortFolder.path(), false);
+    std::printf("a list of 200 names, with and without one line of %lld bytes, on %s\n\n",
+                static_cast<long long>(LongLine), qPrintable(QGuiApplication::platformName()));
+
+    const auto withLong = openWindow(longFolder.path());
+    const auto without = openWindow(shortFolder.path());
+    // Each toggle opens or closes the list panel in turn; a pair of pairs sees both.
+    reportAgainstTarget("a click on the list panel's button (open or close), with its repaint",
+                        pairedMs(
+                            40, [&] { togglePanel(*withLong); }, [&] { togglePanel(*without); }));
+    reportAgainstTarget(
+        "opening the name selector's list, painted, and closing it",
+        pairedMs(
+            40, [&] { openAndCloseNames(*withLong); }, [&] { openAndCloseNames(*without); }));
+    return 0;
+}
