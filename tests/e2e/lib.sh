@@ -802,6 +802,21 @@ e2e_expect_today()
     done
 }
 
+# e2e_start_with_today_and_a_name: the program under the fixed clock, with a list of two names:
+# the first born today, which the birth row takes at start, so that the condition row is seen to
+# show today; then 홍길동, born 7/11/1981, chosen with Down once the main window is open.
+e2e_start_with_today_and_a_name()
+{
+    e2e_fixed_clock
+    e2e_cp949 "이하나|$E2E_TODAY_DAY/$E2E_TODAY_MONTH/$E2E_TODAY_YEAR\r\n홍길동|7/11/1981\r\n" \
+        >"$E2E_APP_DIR/$E2E_DATA_FILE"
+    e2e_start_app
+    open_main_window
+    e2e_expect_today "$(e2e_shot start)"
+    e2e_choose_next_name birth-row-set >/dev/null ||
+        e2e_die "the birth row did not change when the second name was chosen"
+}
+
 # e2e_choose_next_name NAME: a click into the name selector Combo11, then Down: the next name is
 # chosen and the birth row takes its date. Waits until the birth row has changed and settled, and
 # keeps that screen as NN-NAME.png (its path printed); false when the row did not change.
@@ -865,6 +880,27 @@ e2e_no_box()
     e2e_wait_box "$2" 1 || true
     e2e_fail "$1 brought a message box [$(basename "${E2E_BOX_SHOT:-none}")]"
     e2e_answer_box || true
+}
+
+# e2e_expect_refused KEY NAME WHERE: the key, pressed where the focus is, brings one message box
+# titled "Vosmaren"; Return closes it, and no other follows. WHERE says where it was typed, for
+# the failures ("into Combo1", "in the open list of Combo1").
+e2e_expect_refused()
+{
+    e2e_key "$1"
+    if ! e2e_wait_box "after-$2"; then
+        e2e_fail "$2 typed $3 brought no message box titled \"$E2E_BOX_TITLE\" within $E2E_DEADLINE s"
+        return 0
+    fi
+    local count
+    count="$(e2e_box_ids | wc -l)"
+    [ "$count" = 1 ] || e2e_fail "$2 typed $3 brought $count message boxes, expected one"
+    if ! e2e_answer_box; then
+        e2e_fail "the message box after $2 typed $3 did not close on Return"
+        return 0
+    fi
+    e2e_wait_settled "after-$2-closed" e2e_sig_pixels $(e2e_upper_rect) >/dev/null || true
+    e2e_no_box "Return to the box after $2" "after-$2-closed"
 }
 
 # Ends the test: passed when no check failed.

@@ -6,12 +6,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_setup open_list_typing "$1" "$2"
 e2e_start_x
-e2e_fixed_clock
-e2e_cp949 "이하나|$E2E_TODAY_DAY/$E2E_TODAY_MONTH/$E2E_TODAY_YEAR\r\n홍길동|7/11/1981\r\n" >"$E2E_APP_DIR/$E2E_DATA_FILE"
-e2e_start_app
-open_main_window
-e2e_expect_today "$(e2e_shot start)"
-e2e_choose_next_name birth-row-set >/dev/null || e2e_die "the birth row did not change when the second name was chosen"
+e2e_start_with_today_and_a_name
 
 # Combo1, the birth day: 4080, 720 twips, 885 x 300. Its text, caret left out, is compared with
 # what it shows for 7 and for 8; the texts for both are taken first, by Down and Up with the list
@@ -62,25 +57,8 @@ open_list()
     POPUP_SHOT="$(e2e_wait_settled "$1" e2e_sig_pixels $POPUP_RECT)" || e2e_die "the open list did not settle"
     e2e_crop "$POPUP_SHOT" $POPUP_RECT list >/dev/null
 }
-# refused KEY NAME: the key, in the open list, brings one message box; Return closes it, and no
-# other follows.
-refused()
-{
-    e2e_key "$1"
-    if ! e2e_wait_box "after-$2"; then
-        e2e_fail "$2 in the open list of Combo1 brought no message box titled \"$E2E_BOX_TITLE\" within $E2E_DEADLINE s"
-        return 0
-    fi
-    local count
-    count="$(e2e_box_ids | wc -l)"
-    [ "$count" = 1 ] || e2e_fail "$2 in the open list brought $count message boxes, expected one"
-    if ! e2e_answer_box; then
-        e2e_fail "the message box after $2 in the open list did not close on Return"
-        return 0
-    fi
-    e2e_wait_settled "after-$2-closed" e2e_sig_pixels $(e2e_upper_rect) >/dev/null || true
-    e2e_no_box "Return to the box after $2" "after-$2-closed"
-}
+# refused KEY NAME: the key, in the open list, brings one message box; Return closes it.
+refused() { e2e_expect_refused "$1" "$2" "in the open list of Combo1"; }
 # unchanged WHAT: Combo1 shows the text it showed before and the chart is as it was drawn.
 unchanged()
 {

@@ -5,12 +5,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_setup primary_chart "$1" "$2"
 e2e_start_x
-e2e_fixed_clock
-e2e_cp949 "이하나|$E2E_TODAY_DAY/$E2E_TODAY_MONTH/$E2E_TODAY_YEAR\r\n홍길동|7/11/1981\r\n" >"$E2E_APP_DIR/$E2E_DATA_FILE"
-e2e_start_app
-open_main_window
-e2e_expect_today "$(e2e_shot start)"
-e2e_choose_next_name birth-row-set >/dev/null || e2e_fail "the birth row did not change when the second name was chosen"
+e2e_start_with_today_and_a_name
 
 # The pointer readout region (Label20 at 5640, 600 twips): checked before and after the chart.
 readout="$(e2e_rect_twips 5640 600 2100 210)"

@@ -22,26 +22,12 @@ park_focus()
 
 before="$(combo1_region "$(park_focus before)")"
 
-# refused KEY NAME: the key brings one message box titled "Vosmaren"; Return closes it, and no
-# other follows.
+# refused KEY NAME: the key, typed into Combo1, brings one message box; Return closes it.
 refused()
 {
     click_combo1
     e2e_pointer_away
-    e2e_key "$1"
-    if ! e2e_wait_box "after-$2"; then
-        e2e_fail "$2 typed into Combo1 brought no message box titled \"$E2E_BOX_TITLE\" within $E2E_DEADLINE s"
-        return 0
-    fi
-    local count
-    count="$(e2e_box_ids | wc -l)"
-    [ "$count" = 1 ] || e2e_fail "$2 brought $count message boxes, expected one"
-    if ! e2e_answer_box; then
-        e2e_fail "the message box after $2 did not close on Return"
-        return 0
-    fi
-    e2e_wait_settled "after-$2-closed" e2e_sig_pixels $(e2e_upper_rect) >/dev/null || true
-    e2e_no_box "Return to the box after $2" "after-$2-closed"
+    e2e_expect_refused "$1" "$2" "into Combo1"
 }
 refused 5 digit
 refused BackSpace backspace
