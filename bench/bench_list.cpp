@@ -5,8 +5,8 @@
 //   of one entry, first with no chart on show and then with the primary chart on show, whose
 //   redraw is let run to the chart area's repaint and its flush to the screen.
 // Every figure pairs its subject with its baseline in one loop (bench_support.h) and is printed
-// with its target. The platform is the one the environment gives: xcb in an X server (bench/run.sh
-// starts an Xvfb), otherwise Qt's offscreen one.
+// with its target: the start a ratio, each choice a time. The platform is the one the environment
+// gives: xcb in an X server (bench/run.sh starts an Xvfb), otherwise Qt's offscreen one.
 
 #include "bench_support.h"
 #include "first_frame.h"
@@ -37,10 +37,9 @@ constexpr int Entries = 32767;
 constexpr int StartPairs = 20;
 constexpr int ChoicePairs = 200;
 constexpr double StartTarget = 1.5;
-// A choice reads the list once for the name; against a list of one entry that scan is all the
-// difference there is.
-constexpr double ChoiceTarget = 3.0;
-constexpr double ChartChoiceTarget = 1.2;
+// A choice reads the whole list for the name, so against a list of one entry that scan is all the
+// difference there is; what counts for the user is that it stays far within a frame's redraw.
+constexpr double ChoiceTargetMs = 20;
 
 QString entryName(int i)
 {
@@ -197,8 +196,8 @@ int main(int argc, char *argv[])
 
     const Paired choice = pairedMs(
         ChoicePairs, [&] { choose(*longWindow, last); }, [&] { choose(*oneWindow, only); });
-    reportPaired("a choice in the name selector, long list (its last name)",
-                 "baseline: the same choice in a list of one entry", choice, ChoiceTarget);
+    reportPairedUnder("a choice in the name selector, long list (its last name)",
+                      "baseline: the same choice in a list of one entry", choice, ChoiceTargetMs);
 
     for (main_window::MainFrm *window : {longWindow.get(), oneWindow.get()}) {
         QTest::mouseClick(window->controls().cmdPrimaryCycles, Qt::LeftButton);
@@ -214,8 +213,8 @@ int main(int argc, char *argv[])
             choose(*oneWindow, only);
             waitForRepaint(oneWindow->controls().Picture1);
         });
-    reportPaired("... with the primary chart on show, its repaint and flush included",
-                 "baseline: the same choice and repaint, list of one entry", chartChoice,
-                 ChartChoiceTarget);
+    reportPairedUnder("... with the primary chart on show, its repaint and flush included",
+                      "baseline: the same choice and repaint, list of one entry", chartChoice,
+                      ChoiceTargetMs);
     return 0;
 }

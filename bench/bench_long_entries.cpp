@@ -69,15 +69,6 @@ void openAndCloseNames(main_window::MainFrm &window)
     QCoreApplication::processEvents();
 }
 
-void reportAgainstTarget(const char *what, const Paired &p)
-{
-    std::printf("%s\n  %-56s %9.3f ms (target under %.0f ms: %s)\n  %-56s %9.3f ms\n  %-56s   "
-                "x%.2f\n",
-                what, "with a 10 MB line", p.subjectMs, TargetMs,
-                p.subjectMs < TargetMs ? "met" : "NOT met", "the same list without it",
-                p.baselineMs, "median of the per-pair ratios", p.ratio);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -93,12 +84,17 @@ int main(int argc, char *argv[])
     const auto withLong = openWindow(longFolder.path());
     const auto without = openWindow(shortFolder.path());
     // Each toggle opens or closes the list panel in turn; a pair of pairs sees both.
-    reportAgainstTarget("a click on the list panel's button (open or close), with its repaint",
-                        pairedMs(
-                            40, [&] { togglePanel(*withLong); }, [&] { togglePanel(*without); }));
-    reportAgainstTarget(
-        "opening the name selector's list, painted, and closing it",
+    reportPairedUnder(
+        "a click on the list panel's button (open or close), with its repaint, 10 MB line",
+        "baseline: the same list without it",
         pairedMs(
-            40, [&] { openAndCloseNames(*withLong); }, [&] { openAndCloseNames(*without); }));
+            40, [&] { togglePanel(*withLong); }, [&] { togglePanel(*without); }),
+        TargetMs);
+    reportPairedUnder(
+        "opening the name selector's list, painted, and closing it, 10 MB line",
+        "baseline: the same list without it",
+        pairedMs(
+            40, [&] { openAndCloseNames(*withLong); }, [&] { openAndCloseNames(*without); }),
+        TargetMs);
     return 0;
 }

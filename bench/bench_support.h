@@ -83,3 +83,14 @@ inline void reportPaired(const char *what, const char *baselineWhat, const Paire
                 "median of the per-pair ratios", p.ratio, targetRatio,
                 p.ratio <= targetRatio ? "met" : "NOT met");
 }
+
+// One paired figure whose target is a time the subject must stay under; the ratio to its
+// baseline is shown for what it tells.
+inline void reportPairedUnder(const char *what, const char *baselineWhat, const Paired &p,
+                              double targetMs)
+{
+    std::printf("%s\n  %-56s %9.3f ms (target under %.0f ms: %s)\n  %-56s %9.3f ms\n  %-56s   "
+                "x%.2f\n",
+                what, "subject", p.subjectMs, targetMs, p.subjectMs < targetMs ? "met" : "NOT met",
+                baselineWhat, p.baselineMs, "median of the per-pair ratios", p.ratio);
+}
