@@ -170,8 +170,9 @@ e2e_start_x()
     e2e_log "X server on $DISPLAY"
 }
 
-# Starts openbox, for tests that need a window frame with a close button, and waits until it
-# manages the screen.
+# Starts openbox, for tests that need a window frame with a close button, and waits until it has
+# finished starting: it names itself on the root window first (_NET_SUPPORTING_WM_CHECK) and sets
+# the work area (_NET_WORKAREA) last, and a window mapped in between can be left unmapped for good.
 e2e_start_wm()
 {
     command -v openbox >/dev/null 2>&1 || {
@@ -183,7 +184,8 @@ e2e_start_wm()
     E2E_WM_PID=$!
     wm_ready()
     {
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+            xprop -root _NET_WORKAREA 2>/dev/null | grep -q ' = ' && return 0
         kill -0 "$E2E_WM_PID" 2>/dev/null || e2e_die "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
         return 1
     }
@@ -274,7 +276,7 @@ e2e_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
 e2e_has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
 # e2e_client_rect WID: prints "X Y W H", the client area on the screen in pixels (the window
-# manager's frame is not part of it).
+# manager's frame lies outside it).
 e2e_client_rect()
 {
     xwininfo -id "$1" | awk '
@@ -551,7 +553,7 @@ e2e_keep()
 # e2e_shot NAME: saves the whole screen as NN-NAME.png among the artefacts and prints its path.
 e2e_shot() { e2e_keep "$(e2e_grab)" "$1"; }
 
-# e2e_crop IMAGE X Y W H NAME: a part of a screenshot, saved beside it; prints its path.
+# e2e_crop IMAGE X Y W H NAME: a piece of a screenshot, saved beside it; prints its path.
 e2e_crop()
 {
     local out="${1%.png}-$6.png"
@@ -613,7 +615,7 @@ e2e_expect_not_in_column()
     local rows
     rows="$(e2e_column_colours "$1" "$2" "$3" "$4" | awk -v c="$5" '$2 == c { print $1 }' | tr '\n' ' ')"
     if [ -n "$rows" ]; then
-        e2e_fail "$6: ($5) in screen column $2 at rows $rows[$(basename "$1")]"
+        e2e_fail "$6: ($5) in screen column $2 at rows ${rows}[$(basename "$1")]"
     fi
 }
 
@@ -729,8 +731,8 @@ e2e_text_rect() { echo $((E2E_CX + $1 / 15 + 2)) $((E2E_CY + $2 / 15 + 2)) $(($3
 # e2e_combo_text_rect LEFT TOP WIDTH HEIGHT: the same for a selector, left of its arrow button.
 e2e_combo_text_rect() { echo $((E2E_CX + $1 / 15 + 2)) $((E2E_CY + $2 / 15 + 2)) $(($3 / 15 - 21)) $(($4 / 15 - 4)); }
 
-# The client area's region above the buttons under the chart: the rows, the chart and the upper
-# part of an open side panel.
+# The client area's region above the buttons under the chart: the rows, the chart and the top of
+# an open side panel.
 e2e_upper_rect() { echo "$E2E_CX" "$E2E_CY" "$E2E_CW" $((6240 / 15)); }
 
 # The chart area on the screen, and the list of names in the list panel (List1).
