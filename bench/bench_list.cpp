@@ -9,6 +9,7 @@
 // gives: xcb in an X server (bench/run.sh starts an Xvfb), otherwise Qt's offscreen one.
 
 #include "bench_support.h"
+#include "bench_windows.h"
 #include "first_frame.h"
 
 #include "chart/chart_area.h"
@@ -22,7 +23,6 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,9 +57,7 @@ void writeList(const QString &folder, int entries)
                                   .arg(1900 + i % 201);
         bytes += toolkit::encodeCp949(entry) + "\r\n";
     }
-    QFile file(folder + QStringLiteral("/DOB_VOSMRN3.DAT"));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write the list");
+    writeDataFile(folder, bytes);
 }
 
 // Handles events until `done` holds.
@@ -150,19 +148,6 @@ void choose(main_window::MainFrm &window, const QString &name)
     emit names->chosen();
 }
 
-std::unique_ptr<main_window::MainFrm> shownWindow(const QString &folder, QPoint at)
-{
-    toolkit::setProgramFolderForTesting(folder);
-    auto window = std::make_unique<main_window::MainFrm>();
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get(), 20000))
-        qFatal("the main window was not shown");
-    // Side by side, so that neither hides the other's chart area from the window system.
-    window->move(at);
-    QCoreApplication::processEvents();
-    return window;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -189,9 +174,9 @@ int main(int argc, char *argv[])
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    const auto longWindow = shownWindow(longFolder.path(), QPoint(0, 0));
+    const auto longWindow = shownMainWindow(longFolder.path(), QPoint(0, 0));
     const auto oneWindow =
-        shownWindow(oneFolder.path(), QPoint(longWindow->frameGeometry().right() + 20, 0));
+        shownMainWindow(oneFolder.path(), QPoint(longWindow->frameGeometry().right() + 20, 0));
     const QString last = entryName(Entries - 1), only = entryName(0);
 
     const Paired choice = pairedMs(

@@ -2,16 +2,15 @@
 // open the name selector, against the same list without that line. Target: each under 100 ms.
 
 #include "bench_support.h"
+#include "bench_windows.h"
 
 #include "main_window/main_frm.h"
 #include "toolkit/cp949.h"
 #include "toolkit/date_services.h"
-#include "toolkit/program_folder.h"
 #include "toolkit/selector_combo.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,19 +29,7 @@ void writeList(const QString &folder, bool withLongLine)
         bytes += QByteArray(LongLine, 'A') + "|7/11/1981\r\n";
     for (int i = 0; i < 200; ++i)
         bytes += toolkit::encodeCp949(QStringLiteral("홍길동%1|1/2/2000").arg(i)) + "\r\n";
-    QFile file(folder + QStringLiteral("/DOB_VOSMRN3.DAT"));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write the list");
-}
-
-std::unique_ptr<main_window::MainFrm> openWindow(const QString &folder)
-{
-    toolkit::setProgramFolderForTesting(folder);
-    auto window = std::make_unique<main_window::MainFrm>();
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        qFatal("the window was not shown");
-    return window;
+    writeDataFile(folder, bytes);
 }
 
 // Everything the click leads to, painted: the events it queued and the window's repaint.
@@ -81,9 +68,11 @@ int main(int argc, char *argv[])
     std::printf("a list of 200 names, with and without one line of %lld bytes, on %s\n\n",
                 static_cast<long long>(LongLine), qPrintable(QGuiApplication::platformName()));
 
-    const auto withLong = openWindow(longFolder.path());
-    const auto without = openWindow(shortFolder.path());
-    // Each toggle opens or closes the list panel in turn; a pair of pairs sees both.
+    const auto withLong = shownMainWindow(longFolder.path(), QPoint(0, 0));
+    const auto without =
+        shownMainWindow(shortFolder.path(), QPoint(withLong->frameGeometry().right() + 20, 0));
+    // Each toggle opens or closes the list panel in turn; a pair of pairs sees both. (A toggle
+    // centres its window again, so there the two lie over each other.)
     reportPairedUnder(
         "a click on the list panel's button (open or close), with its repaint, 10 MB line",
         "baseline: the same list without it",

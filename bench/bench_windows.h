@@ -1,0 +1,38 @@
+#pragma once
+
+#include "main_window/main_frm.h"
+#include "toolkit/program_folder.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QPoint>
+#include <QString>
+#include <QTest>
+
+#include <memory>
+
+// What the benchmarks that open main windows share: the data file they start from, and the
+// window itself.
+
+// Writes `bytes` as the data file in `folder`.
+inline void writeDataFile(const QString &folder, const QByteArray &bytes)
+{
+    QFile file(folder + QStringLiteral("/DOB_VOSMRN3.DAT"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the data file in %s", qPrintable(folder));
+}
+
+// A main window for the data file in `folder`, shown and exposed, its frame's top-left then moved
+// to `at`: windows side by side do not hide each other's chart area from the window system.
+inline std::unique_ptr<main_window::MainFrm> shownMainWindow(const QString &folder, QPoint at)
+{
+    toolkit::setProgramFolderForTesting(folder);
+    auto window = std::make_unique<main_window::MainFrm>();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get(), 20000))
+        qFatal("the main window was not shown");
+    window->move(at);
+    QCoreApplication::processEvents();
+    return window;
+}
