@@ -4,10 +4,10 @@
 
 #include <QEvent>
 #include <QExposeEvent>
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+
 #include <utility>
 
 namespace toolkit {
