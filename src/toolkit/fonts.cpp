@@ -3,8 +3,6 @@
 #include <QFontDatabase>
 #include <QSet>
 
-#include <map>
-
 namespace toolkit {
 
 namespace {
@@ -41,18 +39,11 @@ const QSet<QString> &installedFamilies()
 
 QString installedFamily(const QStringList &wished)
 {
-    static std::map<QStringList, QString> answers;
-    if (const auto known = answers.find(wished); known != answers.end())
-        return known->second;
-    QString found;
     for (const QString &family : wished) {
-        if (installedFamilies().contains(family.toCaseFolded())) {
-            found = family;
-            break;
-        }
+        if (installedFamilies().contains(family.toCaseFolded()))
+            return family;
     }
-    answers.emplace(wished, found);
-    return found;
+    return {};
 }
 
 QFont wishedFont(const QStringList &wished, qreal pointSize, QFont::Weight weight)

@@ -6,8 +6,9 @@
 namespace toolkit {
 
 // The first of the wished families that this machine has installed, or an empty text when it has
-// none of them. Each list is looked up once; later calls answer from that first answer, so a
-// family that is not installed is never asked of the font configuration again.
+// none of them. The installed families are read from the font database once and the wishes
+// looked up among them, so a family that is not installed is never asked of the font
+// configuration.
 QString installedFamily(const QStringList &wished);
 
 // A font of the first installed family among `wished`, at the size and weight given, whose Hangul
