@@ -4,13 +4,10 @@ namespace toolkit {
 
 QVariant TextItems::data(const QModelIndex &index, int role) const
 {
+    const QVariant value = QStringListModel::data(index, role);
     if (role != Qt::DisplayRole && role != Qt::EditRole)
-        return QStringListModel::data(index, role);
-    const QVariant text = QStringListModel::data(index, role);
-    const QString whole = text.toString(); // shared, not copied
-    if (whole.size() <= ShownLength)
-        return text;
-    return shownText(whole);
+        return value;
+    return shownText(value.toString()); // a short text is handed on as it is, shared
 }
 
 QString TextItems::shownText(const QString &text)
