@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTest>
 
+#include <cstdio>
 #include <memory>
 
 // What the benchmarks that open main windows share: the data file they start from, and the
@@ -25,6 +26,7 @@ inline void writeDataFile(const QString &folder, const QByteArray &bytes)
 
 // A main window for the data file in `folder`, shown and exposed, its frame's top-left then moved
 // to `at`: windows side by side do not hide each other's chart area from the window system.
+// (A click on a panel's button centres the window again.)
 inline std::unique_ptr<main_window::MainFrm> shownMainWindow(const QString &folder, QPoint at)
 {
     toolkit::setProgramFolderForTesting(folder);
@@ -32,7 +34,13 @@ inline std::unique_ptr<main_window::MainFrm> shownMainWindow(const QString &fold
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get(), 20000))
         qFatal("the main window was not shown");
-    window->move(at);
+    // Its first paint, queued by the expose, centres it again once its frame is known: that comes
+    // first, then the move.
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+    window->move(at);
+    if (!QTest::qWaitFor([&] { return window->frameGeometry().topLeft() == at; }, 5000))
+        std::printf("note: a main window stands at (%d, %d), not at (%d, %d)\n",
+                    window->frameGeometry().x(), window->frameGeometry().y(), at.x(), at.y());
     return window;
 }
