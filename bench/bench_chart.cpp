@@ -9,10 +9,10 @@
 
 #include "bench_support.h"
 
-#include "chart/chart_area.h"
-#include "main_window/main_frm.h"
-#include "toolkit/date_services.h"
-#include "toolkit/program_folder.h"
+#include "chart/widgets/chart_area.h"
+#include "main_window/widgets/main_frm.h"
+#include "toolkit/rules/date_services.h"
+#include "toolkit/rules/program_folder.h"
 
 #include <QApplication>
 #include <QMouseEvent>

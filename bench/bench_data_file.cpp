@@ -4,8 +4,8 @@
 
 #include "bench_support.h"
 
-#include "birth_list/data_file.h"
-#include "toolkit/cp949.h"
+#include "birth_list/rules/data_file.h"
+#include "toolkit/rules/cp949.h"
 
 #include <QByteArray>
 #include <QFile>

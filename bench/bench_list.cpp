@@ -12,14 +12,14 @@
 #include "bench_windows.h"
 #include "first_frame.h"
 
-#include "chart/chart_area.h"
-#include "main_window/main_frm.h"
-#include "splash/form2.h"
-#include "splash/image_control.h"
-#include "toolkit/cp949.h"
-#include "toolkit/date_services.h"
-#include "toolkit/program_folder.h"
-#include "toolkit/selector_combo.h"
+#include "chart/widgets/chart_area.h"
+#include "main_window/widgets/main_frm.h"
+#include "splash/widgets/form2.h"
+#include "splash/widgets/image_control.h"
+#include "toolkit/rules/cp949.h"
+#include "toolkit/rules/date_services.h"
+#include "toolkit/rules/program_folder.h"
+#include "toolkit/widgets/selector_combo.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -4,10 +4,10 @@
 #include "bench_support.h"
 #include "bench_windows.h"
 
-#include "main_window/main_frm.h"
-#include "toolkit/cp949.h"
-#include "toolkit/date_services.h"
-#include "toolkit/selector_combo.h"
+#include "main_window/widgets/main_frm.h"
+#include "toolkit/rules/cp949.h"
+#include "toolkit/rules/date_services.h"
+#include "toolkit/widgets/selector_combo.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

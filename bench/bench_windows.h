@@ -1,7 +1,7 @@
 #pragma once
 
-#include "main_window/main_frm.h"
-#include "toolkit/program_folder.h"
+#include "main_window/widgets/main_frm.h"
+#include "toolkit/rules/program_folder.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

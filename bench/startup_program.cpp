@@ -5,9 +5,9 @@
 
 #include "first_frame.h"
 
-#include "main_window/main_frm.h"
-#include "splash/form2.h"
-#include "splash/start_up.h"
+#include "main_window/widgets/main_frm.h"
+#include "splash/widgets/form2.h"
+#include "splash/widgets/start_up.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "splash/start_up.h"
+#include "splash/widgets/start_up.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "birth_list/birth_entry.h"
+#include "birth_list/rules/birth_entry.h"
 
 #include <QTest>
 

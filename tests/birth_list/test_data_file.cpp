@@ -1,7 +1,7 @@
-#include "birth_list/data_file.h"
+#include "birth_list/rules/data_file.h"
 
-#include "toolkit/cp949.h"
-#include "toolkit/program_folder.h"
+#include "toolkit/rules/cp949.h"
+#include "toolkit/rules/program_folder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "birth_list/save_at_close.h"
+#include "birth_list/rules/save_at_close.h"
 
 #include <QFile>
 #include <QTemporaryDir>

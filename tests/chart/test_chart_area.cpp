@@ -1,10 +1,10 @@
 #include "message_box_guard.h"
 
-#include "chart/chart_area.h"
-#include "chart/curves.h"
-#include "chart/cycle_model.h"
-#include "chart/fixed_contents.h"
-#include "toolkit/twips.h"
+#include "chart/rules/curves.h"
+#include "chart/rules/cycle_model.h"
+#include "chart/rules/fixed_contents.h"
+#include "chart/widgets/chart_area.h"
+#include "toolkit/rules/twips.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "chart/curves.h"
+#include "chart/rules/curves.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "chart/cycle_model.h"
+#include "chart/rules/cycle_model.h"
 
-#include "toolkit/date_services.h"
+#include "toolkit/rules/date_services.h"
 
 #include <QTest>
 

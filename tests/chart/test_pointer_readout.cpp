@@ -1,4 +1,4 @@
-#include "chart/pointer_readout.h"
+#include "chart/rules/pointer_readout.h"
 
 #include <QTest>
 

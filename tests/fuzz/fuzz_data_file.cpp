@@ -1,7 +1,7 @@
 // The data file of the birth-date list, from any bytes: loaded, saved, loaded and saved again.
 // The entries survive the round trip, the second save writes the very bytes of the first, and
 // those are the file's own lines, byte for byte, each ended by CR LF.
-#include "birth_list/data_file.h"
+#include "birth_list/rules/data_file.h"
 #include "fuzz_check.h"
 
 #include <QByteArray>

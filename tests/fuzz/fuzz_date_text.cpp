@@ -1,6 +1,6 @@
 // The day/month/year text of a row of date selectors, from any bytes read as UTF-8.
 #include "fuzz_check.h"
-#include "toolkit/date_services.h"
+#include "toolkit/rules/date_services.h"
 
 #include <QDate>
 #include <QList>

@@ -1,8 +1,8 @@
 // The scan of one entry of the birth-date list, on any UTF-16 text (the input's bytes taken two at
 // a time, low byte first, lone surrogates included).
-#include "birth_list/birth_entry.h"
+#include "birth_list/rules/birth_entry.h"
 #include "fuzz_check.h"
-#include "toolkit/date_services.h"
+#include "toolkit/rules/date_services.h"
 
 #include <QString>
 #include <QStringView>

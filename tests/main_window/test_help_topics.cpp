@@ -1,4 +1,4 @@
-#include "main_window/help_topics.h"
+#include "main_window/rules/help_topics.h"
 
 #include <QRegularExpression>
 #include <QTest>

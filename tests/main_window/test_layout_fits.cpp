@@ -2,8 +2,8 @@
 #include "message_box_guard.h"
 #include "text_fit.h"
 
-#include "chart/chart_area.h"
-#include "chart/chart_canvas.h"
+#include "chart/rules/chart_canvas.h"
+#include "chart/widgets/chart_area.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,9 +1,9 @@
 #include "main_window_fixture.h"
 #include "message_box_guard.h"
 
-#include "chart/chart_area.h"
-#include "toolkit/selector_combo.h"
-#include "toolkit/twips.h"
+#include "chart/widgets/chart_area.h"
+#include "toolkit/rules/twips.h"
+#include "toolkit/widgets/selector_combo.h"
 
 #include <QAbstractItemView>
 #include <QInputMethodEvent>

@@ -1,10 +1,10 @@
 #include "main_window_fixture.h"
 #include "message_box_guard.h"
 
-#include "chart/chart_area.h"
-#include "toolkit/list_box.h"
-#include "toolkit/program_folder.h"
-#include "toolkit/selector_combo.h"
+#include "chart/widgets/chart_area.h"
+#include "toolkit/rules/program_folder.h"
+#include "toolkit/widgets/list_box.h"
+#include "toolkit/widgets/selector_combo.h"
 
 #include <QAbstractItemView>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "main_window_fixture.h"
 #include "message_box_guard.h"
 
-#include "main_window/center_form.h"
-#include "main_window/help_topics.h"
-#include "main_window/panel_state.h"
-#include "toolkit/selector_combo.h"
-#include "toolkit/twips.h"
+#include "main_window/rules/center_form.h"
+#include "main_window/rules/help_topics.h"
+#include "main_window/rules/panel_state.h"
+#include "toolkit/rules/twips.h"
+#include "toolkit/widgets/selector_combo.h"
 
 #include <QAbstractItemView>
 #include <QGroupBox>

@@ -1,13 +1,13 @@
 #include "main_window_fixture.h"
 #include "message_box_guard.h"
 
-#include "chart/chart_area.h"
-#include "main_window/center_form.h"
-#include "main_window/panel_state.h"
-#include "toolkit/selector_combo.h"
-#include "toolkit/twips.h"
+#include "chart/widgets/chart_area.h"
+#include "main_window/rules/center_form.h"
+#include "main_window/rules/panel_state.h"
+#include "toolkit/rules/twips.h"
+#include "toolkit/widgets/selector_combo.h"
 
-#include "toolkit/list_box.h"
+#include "toolkit/widgets/list_box.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>

@@ -11,13 +11,13 @@
 #include "main_window_fixture.h"
 #include "message_box_guard.h"
 
-#include "birth_list/data_file.h"
-#include "chart/chart_area.h"
-#include "main_window/help_topics.h"
-#include "main_window/panel_state.h"
-#include "toolkit/date_services.h"
-#include "toolkit/list_box.h"
-#include "toolkit/selector_combo.h"
+#include "birth_list/rules/data_file.h"
+#include "chart/widgets/chart_area.h"
+#include "main_window/rules/help_topics.h"
+#include "main_window/rules/panel_state.h"
+#include "toolkit/rules/date_services.h"
+#include "toolkit/widgets/list_box.h"
+#include "toolkit/widgets/selector_combo.h"
 
 #include <QAbstractItemView>
 #include <QElapsedTimer>

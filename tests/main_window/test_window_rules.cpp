@@ -1,5 +1,5 @@
-#include "main_window/center_form.h"
-#include "main_window/panel_state.h"
+#include "main_window/rules/center_form.h"
+#include "main_window/rules/panel_state.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "main_window/main_frm.h"
+#include "main_window/widgets/main_frm.h"
 #include "message_box_guard.h"
-#include "splash/form2.h"
-#include "splash/image_control.h"
-#include "toolkit/program_folder.h"
+#include "splash/widgets/form2.h"
+#include "splash/widgets/image_control.h"
+#include "toolkit/rules/program_folder.h"
 
 #include <QApplication>
 #include <QLabel>

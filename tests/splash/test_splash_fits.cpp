@@ -1,6 +1,6 @@
 #include "message_box_guard.h"
-#include "splash/form2.h"
-#include "splash/image_control.h"
+#include "splash/widgets/form2.h"
+#include "splash/widgets/image_control.h"
 #include "text_fit.h"
 
 #include <QFile>

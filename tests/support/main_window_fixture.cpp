@@ -1,7 +1,7 @@
 #include "main_window_fixture.h"
 
-#include "toolkit/date_services.h"
-#include "toolkit/program_folder.h"
+#include "toolkit/rules/date_services.h"
+#include "toolkit/rules/program_folder.h"
 
 #include <QFile>
 #include <QTest>

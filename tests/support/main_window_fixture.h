@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main_window/main_frm.h"
+#include "main_window/widgets/main_frm.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
 #include "message_box_guard.h"
 
-#include "toolkit/message_box.h"
+#include "toolkit/widgets/message_box.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "toolkit/cp949.h"
+#include "toolkit/rules/cp949.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "toolkit/date_services.h"
+#include "toolkit/rules/date_services.h"
 
 #include <QTest>
 

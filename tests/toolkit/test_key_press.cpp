@@ -1,4 +1,4 @@
-#include "toolkit/key_press.h"
+#include "toolkit/rules/key_press.h"
 
 #include <QTest>
 

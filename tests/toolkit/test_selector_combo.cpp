@@ -1,5 +1,5 @@
-#include "toolkit/selector_combo.h"
-#include "toolkit/text_items.h"
+#include "toolkit/rules/text_items.h"
+#include "toolkit/widgets/selector_combo.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>

@@ -1,0 +1,19 @@
+#include "chart/rules/pointer_readout.h"
+
+#include "chart/rules/chart_settings.h"
+
+namespace chart {
+
+toolkit::DateValue pointerDateValue(toolkit::DateValue ConditionDate, float x,
+                                    std::int16_t DayWidth)
+{
+    const float days = x / static_cast<float>(DayWidth);
+    return ConditionDate - (ConditionDayColumn - static_cast<double>(days));
+}
+
+bool bIsLeapYear(std::int16_t inYear)
+{
+    return (inYear % 4 == 0 && inYear % 100 != 0) || inYear % 400 == 0;
+}
+
+} // namespace chart
