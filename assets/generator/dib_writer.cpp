@@ -158,30 +158,6 @@ QByteArray iconDib(const IconImage &image)
 
 } // namespace
 
-QByteArray bmpFile(const Picture &picture)
-{
-    const int stride = rowBytes(picture.width(), 24);
-    const int imageBytes = stride * picture.height();
-    constexpr int HeadersBytes = 14 + 40;
-    QByteArray out;
-    out.append("BM", 2);
-    put32(out, HeadersBytes + imageBytes);
-    put32(out, 0);
-    put32(out, HeadersBytes);
-    putInfoHeader(out, picture.width(), picture.height(), 24, imageBytes);
-    for (int y = picture.height() - 1; y >= 0; --y) {
-        QByteArray row(stride, '\0');
-        for (int x = 0; x < picture.width(); ++x) {
-            const Rgb c = picture.pixel(x, y);
-            row[x * 3] = char(c.b);
-            row[x * 3 + 1] = char(c.g);
-            row[x * 3 + 2] = char(c.r);
-        }
-        out += row;
-    }
-    return out;
-}
-
 QByteArray icoFile(const std::vector<IconImage> &images)
 {
     std::vector<QByteArray> dibs;
@@ -243,9 +219,10 @@ std::vector<Rgb> paletteFor(const Picture &art, int count)
         return a.second.pixels > b.second.pixels;
     });
     std::vector<Rgb> palette{Rgb{}};
-    for (const auto &[key, bin] : ranked) {
+    for (const auto &entry : ranked) {
         if (int(palette.size()) == count)
             break;
+        const Bin &bin = entry.second;
         const auto mean = [&bin](long sum) {
             return std::uint8_t((sum + bin.pixels / 2) / bin.pixels);
         };

@@ -6,13 +6,10 @@
 
 #include <vector>
 
-// Writers of the Windows picture containers: device-independent bitmaps, as a BMP file and as the
-// images of an ICO file. Qt's own writers cannot make the 4- and 8-bit images of an icon, and
-// writing both ourselves keeps every header field in our hands.
+// The writer of ICO files, whose images are device-independent bitmaps, each with its AND mask.
+// Qt's ICO writer knows only 32-bit images; the icons keep their 4- and 8-bit images with their
+// palettes, and a 24-bit one beside the 32-bit ones.
 namespace assets {
-
-// A 24-bit BMP file: bottom-up rows, no compression, 96 dots per inch.
-QByteArray bmpFile(const Picture &picture);
 
 struct IconImage
 {

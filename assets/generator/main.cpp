@@ -28,18 +28,20 @@ QRawFont loadFont(const QString &folder, const QString &file, double pixelSize)
     return font;
 }
 
-QByteArray jpegFile(const QImage &image)
+// The image in a file format Qt writes (BMP: 24 bits, bottom-up, uncompressed), at 96 dots per
+// inch; `quality` as QImageWriter takes it.
+QByteArray encoded(QImage image, const char *format, int quality = -1)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(92);
-    QImage copy = image;
-    copy.setDotsPerMeterX(3780);
-    copy.setDotsPerMeterY(3780);
-    if (!writer.write(copy))
-        throw std::runtime_error("cannot encode the logo: " + writer.errorString().toStdString());
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    if (!writer.write(image))
+        throw std::runtime_error(std::string("cannot encode a picture as ") + format + ": " +
+                                 writer.errorString().toStdString());
     return bytes;
 }
 
@@ -73,11 +75,11 @@ int main(int argc, char *argv[])
             loadFont(fonts, QStringLiteral("DejaVuSerif-Bold.ttf"), 46),
         };
         writeFile(out.filePath(QStringLiteral("images/title.bmp")),
-                  assets::bmpFile(assets::titlePicture(lettering)));
+                  encoded(assets::titlePicture(lettering).toImage(), "bmp"));
         writeFile(out.filePath(QStringLiteral("images/background.bmp")),
-                  assets::bmpFile(assets::backgroundPicture(lettering)));
+                  encoded(assets::backgroundPicture(lettering).toImage(), "bmp"));
         writeFile(out.filePath(QStringLiteral("images/logo.jpg")),
-                  jpegFile(assets::logoPicture(lettering)));
+                  encoded(assets::logoPicture(lettering), "jpeg", 92));
         writeFile(out.filePath(QStringLiteral("icons/program.ico")),
                   assets::icoFile(assets::programIcon()));
         writeFile(out.filePath(QStringLiteral("icons/main_window.ico")),
