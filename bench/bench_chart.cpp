@@ -9,10 +9,10 @@
 
 #include "bench_support.h"
 
+#include "bench_windows.h"
 #include "chart/widgets/chart_area.h"
 #include "main_window/widgets/main_frm.h"
 #include "toolkit/rules/date_services.h"
-#include "toolkit/rules/program_folder.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -91,11 +91,10 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QTemporaryDir folder;
-    toolkit::setProgramFolderForTesting(folder.path());
-    toolkit::setTodayForTesting(QDate(2009, 1, 1));
-
-    main_window::MainFrm window; // runs the commands
-    main_window::MainFrm bare;   // never draws a chart
+    const toolkit::Environment environment =
+        benchEnvironment([path = folder.path()] { return path; });
+    main_window::MainFrm window(environment); // runs the commands
+    main_window::MainFrm bare(environment);   // never draws a chart
     showAndWait(window);
     showAndWait(bare);
     placeSideBySide(window, bare);

@@ -12,13 +12,13 @@
 #include "bench_windows.h"
 #include "first_frame.h"
 
+#include "app/start_up.h"
 #include "chart/widgets/chart_area.h"
 #include "main_window/widgets/main_frm.h"
 #include "splash/widgets/form2.h"
 #include "splash/widgets/image_control.h"
 #include "toolkit/rules/cp949.h"
 #include "toolkit/rules/date_services.h"
-#include "toolkit/rules/program_folder.h"
 #include "toolkit/widgets/selector_combo.h"
 
 #include <QApplication>
@@ -95,6 +95,9 @@ void waitForRepaint(QWidget *widget)
     QGuiApplication::sync();
 }
 
+// The program's folder of the start under way.
+QString s_startFolder;
+
 // Splash windows shown ahead, one for each start, so that a start is the click alone.
 class Splashes
 {
@@ -102,8 +105,8 @@ public:
     explicit Splashes(int count)
     {
         for (int i = 0; i < count; ++i) {
-            auto *splash = new splash::Form2;
-            splash->show();
+            // Each main window takes the folder of the start that opens it.
+            splash::Form2 *splash = app::showSplash(benchEnvironment([] { return s_startFolder; }));
             if (!QTest::qWaitForWindowExposed(splash, 20000))
                 qFatal("the splash window was not shown");
             m_ready.push_back(splash);
@@ -128,7 +131,7 @@ private:
 void clickToFirstFrame(Splashes &splashes, const QString &folder,
                        std::vector<std::unique_ptr<QWidget>> &opened)
 {
-    toolkit::setProgramFolderForTesting(folder);
+    s_startFolder = folder;
     splash::Form2 *splash = splashes.next();
     bool painted = false;
     new FirstFrameWatch(
@@ -153,7 +156,6 @@ void choose(main_window::MainFrm &window, const QString &name)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    toolkit::setTodayForTesting(QDate(2009, 1, 1));
     QTemporaryDir emptyFolder, oneFolder, longFolder;
     writeList(emptyFolder.path(), 0);
     writeList(oneFolder.path(), 1);

@@ -61,7 +61,6 @@ void openAndCloseNames(main_window::MainFrm &window)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    toolkit::setTodayForTesting(QDate(2009, 1, 1));
     QTemporaryDir longFolder, shortFolder;
     writeList(longFolder.path(), true);
     writeList(shortFolder.path(), false);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "main_window/widgets/main_frm.h"
-#include "toolkit/rules/program_folder.h"
+#include "toolkit/widgets/environment.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -16,6 +16,14 @@
 // What the benchmarks that open main windows share: the data file they start from, and the
 // window itself.
 
+// What a benchmark's main window is made in: 1 January 2009 as today, the program's folder as
+// `folder()` gives it, and a message box that ends the benchmark, which must show none.
+inline toolkit::Environment benchEnvironment(std::function<QString()> folder)
+{
+    return {[] { return QDate(2009, 1, 1); }, std::move(folder),
+            [](const QString &text) { qFatal("a message box opened: %s", qPrintable(text)); }};
+}
+
 // Writes `bytes` as the data file in `folder`.
 inline void writeDataFile(const QString &folder, const QByteArray &bytes)
 {
@@ -29,8 +37,8 @@ inline void writeDataFile(const QString &folder, const QByteArray &bytes)
 // (A click on a panel's button centres the window again.)
 inline std::unique_ptr<main_window::MainFrm> shownMainWindow(const QString &folder, QPoint at)
 {
-    toolkit::setProgramFolderForTesting(folder);
-    auto window = std::make_unique<main_window::MainFrm>();
+    auto window =
+        std::make_unique<main_window::MainFrm>(benchEnvironment([folder] { return folder; }));
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get(), 20000))
         qFatal("the main window was not shown");

@@ -1,13 +1,13 @@
-// The program's own start-up (splash::startProgram, as src/app/main.cpp runs it) with a hook for
+// The program's own start-up (app::startProgram, as src/app/main.cpp runs it) with a hook for
 // the start-up benchmark: the splash window's first frame on screen stands for the user's click on
 // its picture, and the main window's first frame on screen is reported ("painted" on standard
 // output), after which it ends at once. Started by bench_startup, not by hand.
 
 #include "first_frame.h"
 
+#include "app/start_up.h"
 #include "main_window/widgets/main_frm.h"
 #include "splash/widgets/form2.h"
-#include "splash/widgets/start_up.h"
 
 #include <QApplication>
 
@@ -22,6 +22,6 @@ int main(int argc, char *argv[])
     new FirstFrameWatch(
         [](QWidget *window) { return qobject_cast<main_window::MainFrm *>(window); },
         [](QWidget *) { reportFirstFrame(); });
-    splash::startProgram();
+    app::startProgram();
     return app.exec();
 }

@@ -1,10 +1,10 @@
-#include "splash/widgets/start_up.h"
+#include "app/start_up.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    splash::startProgram();
+    app::startProgram();
     return app.exec();
 }

@@ -1,22 +1,34 @@
-#include "splash/widgets/start_up.h"
+#include "app/start_up.h"
 
+#include "main_window/widgets/main_frm.h"
 #include "splash/widgets/form2.h"
 #include "splash/widgets/pictures.h"
 
 #include <QApplication>
 
-namespace splash {
+namespace app {
 
-Form2 *startProgram()
+splash::Form2 *showSplash(toolkit::Environment environment)
 {
-    QApplication::setApplicationName(QStringLiteral("Vosmaren"));
-    QApplication::setApplicationVersion(QStringLiteral("3.0.0.0"));
-    QApplication::setOrganizationName(QStringLiteral("Velmora"));
-    QApplication::setWindowIcon(programIcon());
-    // The splash window comes first; a click on its title picture opens the main window.
-    auto *splash = new Form2;
+    auto *splash = new splash::Form2;
+    QObject::connect(splash, &splash::Form2::mainWindowWanted, splash,
+                     [environment = std::move(environment)] {
+                         // Runs the main window's start-up; it is on show when this returns.
+                         auto *window = new main_window::MainFrm(environment);
+                         window->setAttribute(Qt::WA_DeleteOnClose);
+                         window->show();
+                     });
     splash->show();
     return splash;
 }
 
-} // namespace splash
+splash::Form2 *startProgram(toolkit::Environment environment)
+{
+    QApplication::setApplicationName(QStringLiteral("Vosmaren"));
+    QApplication::setApplicationVersion(QStringLiteral("3.0.0.0"));
+    QApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QApplication::setWindowIcon(splash::programIcon());
+    return showSplash(std::move(environment));
+}
+
+} // namespace app

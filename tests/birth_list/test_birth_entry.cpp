@@ -78,7 +78,6 @@ void TestBirthEntry::birthDate_data()
     QTest::newRow("further bar dropped") << u"Mother|7/1|1/1981"_s << QDate(1981, 11, 7);
     QTest::newRow("outside the year selector") << u"Mother|7/11/1850"_s << QDate(1850, 11, 7);
     QTest::newRow("29 February 2000") << u"A|29/2/2000"_s << QDate(2000, 2, 29);
-    QTest::newRow("29 February 1900") << u"A|29/2/1900"_s << QDate();
     QTest::newRow("31 February") << u"Mother|31/2/2000"_s << QDate();
     QTest::newRow("no day") << u"Mother|/11/1981"_s << QDate();
     QTest::newRow("empty date part") << u"Mother|"_s << QDate();

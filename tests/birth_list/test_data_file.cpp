@@ -564,10 +564,7 @@ void TestDataFile::dataFilePath_data()
 void TestDataFile::dataFilePath()
 {
     QFETCH(QString, folder);
-    toolkit::setProgramFolderForTesting(folder);
-    const QString built = DataFilePath();
-    toolkit::setProgramFolderForTesting(std::nullopt);
-    QTEST(built, "path");
+    QTEST(DataFilePath(folder), "path");
 }
 
 QTEST_GUILESS_MAIN(TestDataFile)

@@ -48,22 +48,9 @@ enum class Step
 
 void draw(Step step, ChartCanvas &canvas)
 {
-    std::int16_t dayWidth = StandardSettings.DayWidth;
-    CurveRoutines routines(canvas, dayWidth);
+    CurveRoutines routines(canvas, StandardSettings.DayWidth);
     const auto chart = [&](ChartKind kind) {
-        for (const CurveCall &call : chartCurveCalls(kind, 9917, StandardSettings)) {
-            switch (call.routine) {
-            case CurveCall::Routine::MakeCurve:
-                routines.MakeCurve(call.X, call.Y, call.d, call.c);
-                break;
-            case CurveCall::Routine::MakeReverseCurve:
-                routines.MakeReverseCurve(call.X, call.Y, call.d, call.c);
-                break;
-            case CurveCall::Routine::MakeSecCurve:
-                routines.MakeSecCurve(call.X, call.Y, call.d, call.c, call.x2, call.y2, call.d2);
-                break;
-            }
-        }
+        drawChartCurves(kind, 9917, StandardSettings, routines);
     };
     switch (step) {
     case Step::Clear:
@@ -129,7 +116,7 @@ void TestChartArea::fixedContents()
         QCOMPARE(at(image, 240, row), Grey);
         QCOMPARE(at(image, 256, row), White);
         QCOMPARE(at(image, 272, row), White);
-        QCOMPARE(at(image, 496, row == 152 ? 100 : row), Grey);
+        QCOMPARE(at(image, 496, row), Grey);
     }
     QCOMPARE(at(image, 16, 7), Black);
     QCOMPARE(at(image, 16, 296), Black); // a line ends short of its end point

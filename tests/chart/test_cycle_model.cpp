@@ -5,9 +5,53 @@
 #include <QTest>
 
 using namespace chart;
+namespace {
+
+// One call of a curve routine with its arguments.
+struct CurveCall
+{
+    enum class Routine
+    {
+        MakeCurve,
+        MakeReverseCurve,
+        MakeSecCurve
+    };
+    Routine routine;
+    double X, Y, d;
+    Rgb c;
+    double x2 = 0, y2 = 0, d2 = 0; // MakeSecCurve's second cycle
+    friend bool operator==(const CurveCall &, const CurveCall &) = default;
+};
 using Routine = CurveCall::Routine;
 
-namespace {
+// Keeps the calls a chart makes, in order.
+class CallRecorder final : public CurveDrawer
+{
+public:
+    void MakeCurve(const double &X, const double &Y, const double &d, const Rgb &c) override
+    {
+        calls.push_back({Routine::MakeCurve, X, Y, d, c});
+    }
+    void MakeReverseCurve(const double &X, const double &Y, const double &d, const Rgb &c) override
+    {
+        calls.push_back({Routine::MakeReverseCurve, X, Y, d, c});
+    }
+    void MakeSecCurve(const double &x1, const double &y1, const double &d1, const Rgb &c1,
+                      const double &x2, const double &y2, const double &d2) override
+    {
+        calls.push_back({Routine::MakeSecCurve, x1, y1, d1, c1, x2, y2, d2});
+    }
+
+    std::vector<CurveCall> calls;
+};
+
+std::vector<CurveCall> chartCurveCalls(ChartKind kind, double DaySpan,
+                                       const ChartSettings &settings)
+{
+    CallRecorder recorder;
+    drawChartCurves(kind, DaySpan, settings, recorder);
+    return recorder.calls;
+}
 
 ChartSettings standardSettings()
 {
@@ -31,8 +75,6 @@ private slots:
     void phaseIsNeverNegativeNorThePeriod();
     void secondaryCallsOf1981And2009();
     void callOrderOfEachKind();
-    void rowTest_data();
-    void rowTest();
 };
 
 void TestCycleModel::placesEachCycle_data()
@@ -145,41 +187,6 @@ void TestCycleModel::callOrderOfEachKind()
         QCOMPARE(divine[i].d, divine[i + 1].d);
         QCOMPARE(divine[i].Y, 2280.0);
     }
-}
-
-void TestCycleModel::rowTest_data()
-{
-    QTest::addColumn<QString>("day");
-    QTest::addColumn<QString>("month");
-    QTest::addColumn<QString>("year");
-    QTest::addColumn<bool>("valid");
-    QTest::newRow("7 November 1981") << "7"
-                                     << "11"
-                                     << "1981" << true;
-    QTest::newRow("29 February 2000") << "29"
-                                      << "2"
-                                      << "2000" << true;
-    QTest::newRow("29 February 1900") << "29"
-                                      << "2"
-                                      << "1900" << false;
-    QTest::newRow("31 April") << "31"
-                              << "4"
-                              << "2009" << false;
-    QTest::newRow("empty day") << ""
-                               << "11"
-                               << "1981" << false;
-    QTest::newRow("a slash inside a field") << "1/2"
-                                            << "11"
-                                            << "1981" << false;
-}
-
-void TestCycleModel::rowTest()
-{
-    QFETCH(QString, day);
-    QFETCH(QString, month);
-    QFETCH(QString, year);
-    QFETCH(bool, valid);
-    QCOMPARE(bIsValidDateRow(day, month, year), valid);
 }
 
 QTEST_GUILESS_MAIN(TestCycleModel)

@@ -11,8 +11,6 @@ class TestPointerReadout : public QObject
 private slots:
     void readout_data();
     void readout();
-    void leapYears_data();
-    void leapYears();
 };
 
 void TestPointerReadout::readout_data()
@@ -48,27 +46,6 @@ void TestPointerReadout::readout()
     QFETCH(QString, text);
     const toolkit::DateValue v = pointerDateValue(toolkit::dateValueOf(condition), x, 240);
     QCOMPARE(toolkit::dateValueText(v, QLocale(QLocale::Korean, QLocale::SouthKorea)), text);
-}
-
-void TestPointerReadout::leapYears_data()
-{
-    QTest::addColumn<int>("year");
-    QTest::addColumn<bool>("leap");
-    QTest::newRow("2000") << 2000 << true;
-    QTest::newRow("2008") << 2008 << true;
-    QTest::newRow("1900") << 1900 << false;
-    QTest::newRow("2009") << 2009 << false;
-    QTest::newRow("2100") << 2100 << false;
-    QTest::newRow("-4") << -4 << true;
-    QTest::newRow("-100") << -100 << false;
-    QTest::newRow("-400") << -400 << true;
-}
-
-void TestPointerReadout::leapYears()
-{
-    QFETCH(int, year);
-    QFETCH(bool, leap);
-    QCOMPARE(bIsLeapYear(static_cast<std::int16_t>(year)), leap);
 }
 
 QTEST_GUILESS_MAIN(TestPointerReadout)

@@ -272,7 +272,7 @@ void TestMainFrmChart::platformPaintRedrawsTheChartOnShow()
     const MainFrmControls &ui = f.ui();
     QTest::mouseClick(ui.cmdPrimaryCycles, Qt::LeftButton);
     // The today button changes the row without a redraw...
-    toolkit::setTodayForTesting(QDate(2010, 3, 5));
+    f.setToday(QDate(2010, 3, 5));
     QTest::mouseClick(ui.cmdTodayDate, Qt::LeftButton);
     QCOMPARE(f.window().chartState().ConditionDate, toolkit::dateValueOf(QDate(2009, 1, 1)));
     // ...the next paint of the window draws for it.
@@ -280,7 +280,7 @@ void TestMainFrmChart::platformPaintRedrawsTheChartOnShow()
     QCOMPARE(f.window().chartState().ConditionDate, toolkit::dateValueOf(QDate(2010, 3, 5)));
 
     // Widening the window is such a paint too.
-    toolkit::setTodayForTesting(QDate(2011, 4, 6));
+    f.setToday(QDate(2011, 4, 6));
     QTest::mouseClick(ui.cmdTodayDate, Qt::LeftButton);
     QTest::mouseClick(ui.cmdShow, Qt::LeftButton);
     QTRY_COMPARE(f.window().chartState().ConditionDate, toolkit::dateValueOf(QDate(2011, 4, 6)));
@@ -358,7 +358,7 @@ void TestMainFrmChart::ownRepaintsDoNotRedraw()
     MainWindowFixture f(QDate(2009, 1, 1));
     const MainFrmControls &ui = f.ui();
     QTest::mouseClick(ui.cmdPrimaryCycles, Qt::LeftButton);
-    toolkit::setTodayForTesting(QDate(2010, 3, 5));
+    f.setToday(QDate(2010, 3, 5));
     QTest::mouseClick(ui.cmdTodayDate, Qt::LeftButton);
     // A new readout caption and the chart's own update repaint widgets, not the window's surface.
     QTest::mouseMove(ui.Picture1, QPoint(100, 100));
@@ -519,7 +519,7 @@ void TestMainFrmChart::todayButton()
 {
     MainWindowFixture f(QDate(2009, 1, 1));
     const MainFrmControls &ui = f.ui();
-    toolkit::setTodayForTesting(QDate(2010, 3, 5));
+    f.setToday(QDate(2010, 3, 5));
     QTest::mouseClick(ui.cmdTodayDate, Qt::LeftButton);
     QTest::mouseClick(ui.cmdTodayDate, Qt::LeftButton);
     QCOMPARE((QStringList{ui.Combo6->text(), ui.Combo5->text(), ui.Combo4->text()}),

@@ -422,7 +422,7 @@ void TestMainFrmList::failedSaveIsTold()
     fillEntryRow(ui, "1981", "11", "7");
     QTest::mouseClick(ui.cmdAddName, Qt::LeftButton);
     // The folder vanishes under the program before it closes.
-    toolkit::setProgramFolderForTesting(f.folder() + "/gone");
+    f.setProgramFolder(f.folder() + "/gone");
     f.close();
     const QStringList shown = takeShown();
     QCOMPARE(shown.size(), 1);

@@ -1,8 +1,9 @@
+#include "app/start_up.h"
 #include "main_window/widgets/main_frm.h"
+#include "main_window_fixture.h"
 #include "message_box_guard.h"
 #include "splash/widgets/form2.h"
 #include "splash/widgets/image_control.h"
-#include "toolkit/rules/program_folder.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,24 +18,25 @@ using splash::Form2;
 
 namespace {
 
-QList<MainFrm *> mainWindows()
+// The windows of one kind that stand now.
+template <typename Window> QList<Window *> windowsOf()
 {
-    QList<MainFrm *> found;
+    QList<Window *> found;
     for (QWidget *widget : QApplication::allWidgets()) {
-        if (auto *window = qobject_cast<MainFrm *>(widget))
+        if (auto *window = qobject_cast<Window *>(widget))
             found << window;
     }
     return found;
 }
 
+QList<MainFrm *> mainWindows()
+{
+    return windowsOf<MainFrm>();
+}
+
 QList<Form2 *> splashWindows()
 {
-    QList<Form2 *> found;
-    for (QWidget *widget : QApplication::allWidgets()) {
-        if (auto *window = qobject_cast<Form2 *>(widget))
-            found << window;
-    }
-    return found;
+    return windowsOf<Form2>();
 }
 
 void destroyDeferred()
@@ -81,8 +83,9 @@ class TestForm2 : public GuardedTest
 private:
     Form2 *showSplash()
     {
-        auto *splash = new Form2;
-        splash->show();
+        // Wired to the main window as the program's start-up wires it.
+        Form2 *splash =
+            app::showSplash(MainWindowFixture::environment(QDate(2009, 1, 1), m_folder.path()));
         if (!QTest::qWaitForWindowExposed(splash))
             qFatal("the splash window was never exposed");
         return splash;
@@ -91,13 +94,7 @@ private:
     QTemporaryDir m_folder;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_folder.isValid());
-        toolkit::setProgramFolderForTesting(m_folder.path());
-    }
-
-    void cleanupTestCase() { toolkit::setProgramFolderForTesting(std::nullopt); }
+    void initTestCase() { QVERIFY(m_folder.isValid()); }
 
     void cleanup()
     {

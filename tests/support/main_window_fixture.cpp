@@ -1,7 +1,6 @@
 #include "main_window_fixture.h"
 
-#include "toolkit/rules/date_services.h"
-#include "toolkit/rules/program_folder.h"
+#include "message_box_guard.h"
 
 #include <QFile>
 #include <QTest>
@@ -10,8 +9,7 @@ MainWindowFixture::MainWindowFixture(QDate today, std::optional<QByteArray> data
                                      std::function<void(const QString &)> prepareFolder)
 {
     QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
-    toolkit::setProgramFolderForTesting(m_folder.path());
-    toolkit::setTodayForTesting(today);
+    m_outside = std::make_shared<Outside>(Outside{today, m_folder.path()});
     if (dataFile) {
         QFile file(dataFilePath());
         if (file.open(QIODevice::WriteOnly))
@@ -19,7 +17,9 @@ MainWindowFixture::MainWindowFixture(QDate today, std::optional<QByteArray> data
     }
     if (prepareFolder)
         prepareFolder(m_folder.path());
-    m_window = std::make_unique<main_window::MainFrm>();
+    m_window = std::make_unique<main_window::MainFrm>(toolkit::Environment{
+        [outside = m_outside] { return outside->today; },
+        [outside = m_outside] { return outside->folder; }, GuardedTest::sink()});
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window.get()))
         qWarning("the main window was not exposed");
@@ -29,8 +29,11 @@ MainWindowFixture::MainWindowFixture(QDate today, std::optional<QByteArray> data
 MainWindowFixture::~MainWindowFixture()
 {
     m_window.reset();
-    toolkit::setTodayForTesting(std::nullopt);
-    toolkit::setProgramFolderForTesting(std::nullopt);
+}
+
+toolkit::Environment MainWindowFixture::environment(QDate today, const QString &folder)
+{
+    return {[today] { return today; }, [folder] { return folder; }, GuardedTest::sink()};
 }
 
 QString MainWindowFixture::dataFilePath() const

@@ -1,18 +1,14 @@
 #include "message_box_guard.h"
 
-#include "toolkit/widgets/message_box.h"
-
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
 
+GuardedTest *GuardedTest::s_running = nullptr;
+
 GuardedTest::GuardedTest()
 {
-    toolkit::setMessageBoxHook([this](const QString &text) {
-        m_shown.push_back(text);
-        if (m_onShown)
-            m_onShown(text);
-    });
+    s_running = this;
     m_watchdog.setInterval(100);
     connect(&m_watchdog, &QTimer::timeout, this, &GuardedTest::closeStrayModal);
     m_watchdog.start();
@@ -20,7 +16,25 @@ GuardedTest::GuardedTest()
 
 GuardedTest::~GuardedTest()
 {
-    toolkit::setMessageBoxHook({});
+    if (s_running == this)
+        s_running = nullptr;
+}
+
+toolkit::MessageSink GuardedTest::sink()
+{
+    return [](const QString &text) {
+        if (s_running)
+            s_running->shown(text);
+        else
+            qFatal("a message box outside a guarded test: %s", qPrintable(text));
+    };
+}
+
+void GuardedTest::shown(const QString &text)
+{
+    m_shown.push_back(text);
+    if (m_onShown)
+        m_onShown(text);
 }
 
 QStringList GuardedTest::takeShown()

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "toolkit/widgets/message_box.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
 
-// The fixture of every widget test. It answers each message box of the program at once and keeps
-// its text; a test takes the texts it expects with takeShown(). Whatever box is left untaken when
+// The fixture of every widget test. The windows a test makes send their message boxes to sink(),
+// which answers each at once and keeps its text; a test takes the texts it expects with
+// takeShown(). Whatever box is left untaken when
 // the test function ends fails that test. A real modal window that slipped past the hook is
 // closed within a tenth of a second and fails the test too, so no test can hang on a box.
 //
@@ -19,6 +22,9 @@ public:
     GuardedTest();
     ~GuardedTest() override;
 
+    // Where the windows of the running test send their boxes.
+    static toolkit::MessageSink sink();
+
     // The texts of the boxes shown since the last call, oldest first.
     QStringList takeShown();
     // Runs when a box is shown, before it is answered (e.g. to look at the program's state then).
@@ -30,6 +36,9 @@ protected slots:
 
 private:
     void closeStrayModal();
+    void shown(const QString &text);
+
+    static GuardedTest *s_running;
 
     QStringList m_shown;
     QStringList m_strayModals;

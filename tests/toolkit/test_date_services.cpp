@@ -14,9 +14,14 @@ private slots:
     void dateValuesCountFromTheEpoch();
     void textOfDateValues_data();
     void textOfDateValues();
-    void todayCanBePinned();
+    void aRowIsValidWhenItsTextIsADate_data();
+    void aRowIsValidWhenItsTextIsADate();
+    void leapYears_data();
+    void leapYears();
 };
 
+// Every calendar case of the program is here, once; the layers above keep a row or two that show
+// they ask this rule.
 void TestDateServices::parsesDayMonthYear_data()
 {
     QTest::addColumn<QString>("text");
@@ -114,12 +119,53 @@ void TestDateServices::textOfDateValues()
     QCOMPARE(dateValueText(value, QLocale(QLocale::English, QLocale::UnitedStates)), english);
 }
 
-void TestDateServices::todayCanBePinned()
+// A row is its three fields joined, so a field that holds a slash of its own makes no date.
+void TestDateServices::aRowIsValidWhenItsTextIsADate_data()
 {
-    setTodayForTesting(QDate(2024, 3, 5));
-    QCOMPARE(today(), QDate(2024, 3, 5));
-    setTodayForTesting(std::nullopt);
-    QCOMPARE(today(), QDate::currentDate());
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("7 November 1981") << "7"
+                                     << "11"
+                                     << "1981" << true;
+    QTest::newRow("31 April") << "31"
+                              << "4"
+                              << "2009" << false;
+    QTest::newRow("empty day") << ""
+                               << "11"
+                               << "1981" << false;
+    QTest::newRow("a slash inside a field") << "1/2"
+                                            << "11"
+                                            << "1981" << false;
+}
+
+void TestDateServices::aRowIsValidWhenItsTextIsADate()
+{
+    QFETCH(QString, day);
+    QFETCH(QString, month);
+    QFETCH(QString, year);
+    QTEST(bIsValidDateRow(day, month, year), "valid");
+}
+
+void TestDateServices::leapYears_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<bool>("leap");
+    QTest::newRow("2000") << 2000 << true;
+    QTest::newRow("2008") << 2008 << true;
+    QTest::newRow("1900") << 1900 << false;
+    QTest::newRow("2009") << 2009 << false;
+    QTest::newRow("2100") << 2100 << false;
+    QTest::newRow("-4") << -4 << true;
+    QTest::newRow("-100") << -100 << false;
+    QTest::newRow("-400") << -400 << true;
+}
+
+void TestDateServices::leapYears()
+{
+    QFETCH(int, year);
+    QTEST(bIsLeapYear(static_cast<std::int16_t>(year)), "leap");
 }
 
 QTEST_GUILESS_MAIN(TestDateServices)

@@ -91,9 +91,9 @@ bool fail(QString *errorText, const QString &reason)
 
 } // namespace
 
-QString DataFilePath()
+QString DataFilePath(const QString &programFolder)
 {
-    return toolkit::pathInFolder(toolkit::programFolder(), DataFileName);
+    return toolkit::pathInFolder(programFolder, DataFileName);
 }
 
 LoadResult List_Load(const QString &FileName)

@@ -12,7 +12,7 @@ inline const QString DataFileName = QStringLiteral("DOB_VOSMRN3.DAT");
 
 // The program's folder joined with the file name as they stand: a folder ending in a separator
 // gives two in a row.
-QString DataFilePath();
+QString DataFilePath(const QString &programFolder);
 
 struct LoadResult
 {

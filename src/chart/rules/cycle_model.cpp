@@ -1,7 +1,5 @@
 #include "chart/rules/cycle_model.h"
 
-#include "toolkit/rules/date_services.h"
-
 #include <cmath>
 
 namespace chart {
@@ -26,23 +24,20 @@ struct Cycle
     Rgb color;
 };
 
-void addForward(std::vector<CurveCall> &calls, const CyclePlacement &at, double Y, Rgb c)
-{
-    calls.push_back({CurveCall::Routine::MakeCurve, at.X, Y, at.d, c});
-}
-
-void addReverse(std::vector<CurveCall> &calls, const CyclePlacement &at, double Y, Rgb c)
-{
-    calls.push_back({CurveCall::Routine::MakeReverseCurve, at.X, Y, at.d, c});
-}
-
 } // namespace
 
-std::vector<CurveCall> chartCurveCalls(ChartKind kind, double DaySpan, const ChartSettings &s)
+void drawChartCurves(ChartKind kind, double DaySpan, const ChartSettings &s, CurveDrawer &curves)
 {
     const double Y = s.ZeroLineY;
     const auto at = [&](std::int16_t period) { return placeCycle(DaySpan, period, s.DayWidth); };
-    std::vector<CurveCall> calls;
+    const auto forward = [&](const Cycle &cycle) {
+        const CyclePlacement p = at(cycle.period);
+        curves.MakeCurve(p.X, Y, p.d, cycle.color);
+    };
+    const auto reverse = [&](const Cycle &cycle) {
+        const CyclePlacement p = at(cycle.period);
+        curves.MakeReverseCurve(p.X, Y, p.d, cycle.color);
+    };
 
     switch (kind) {
     case ChartKind::None:
@@ -52,9 +47,9 @@ std::vector<CurveCall> chartCurveCalls(ChartKind kind, double DaySpan, const Cha
                                 {s.EmotionalPeriod, EmotionalColor},
                                 {s.IntellectualPeriod, IntellectualColor}};
         for (const Cycle &cycle : cycles)
-            addForward(calls, at(cycle.period), Y, cycle.color);
+            forward(cycle);
         for (const Cycle &cycle : cycles)
-            addReverse(calls, at(cycle.period), Y, cycle.color);
+            reverse(cycle);
         break;
     }
     case ChartKind::Secondary: {
@@ -68,8 +63,7 @@ std::vector<CurveCall> chartCurveCalls(ChartKind kind, double DaySpan, const Cha
                               {s.IntellectualPeriod, s.PhysicalPeriod, MasteryColor}};
         for (const Pair &pair : pairs) {
             const CyclePlacement a = at(pair.first), b = at(pair.second);
-            calls.push_back(
-                {CurveCall::Routine::MakeSecCurve, a.X, Y, a.d, pair.color, b.X, Y, b.d});
+            curves.MakeSecCurve(a.X, Y, a.d, pair.color, b.X, Y, b.d);
         }
         break;
     }
@@ -79,18 +73,12 @@ std::vector<CurveCall> chartCurveCalls(ChartKind kind, double DaySpan, const Cha
                                 {s.AwarenessPeriod, AwarenessColor},
                                 {s.SpiritualPeriod, SpiritualColor}};
         for (const Cycle &cycle : cycles) {
-            addForward(calls, at(cycle.period), Y, cycle.color);
-            addReverse(calls, at(cycle.period), Y, cycle.color);
+            forward(cycle);
+            reverse(cycle);
         }
         break;
     }
     }
-    return calls;
-}
-
-bool bIsValidDateRow(QStringView day, QStringView month, QStringView year)
-{
-    return toolkit::parseDateText(toolkit::joinDateText(day, month, year)).has_value();
 }
 
 } // namespace chart

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "chart/rules/chart_settings.h"
+#include "chart/rules/curves.h"
 
-#include <QString>
-#include <QStringView>
-
-#include <vector>
+#include <cstdint>
 
 // Where each cycle stands on the chart for a given number of days since birth, and which curves
 // each chart kind draws, in drawing order.
@@ -21,27 +19,9 @@ struct CyclePlacement
 
 CyclePlacement placeCycle(double DaySpan, int period, std::int16_t DayWidth);
 
-// One call of a curve routine with its arguments.
-struct CurveCall
-{
-    enum class Routine
-    {
-        MakeCurve,
-        MakeReverseCurve,
-        MakeSecCurve
-    };
-    Routine routine;
-    double X, Y, d;
-    Rgb c;
-    double x2 = 0, y2 = 0, d2 = 0; // MakeSecCurve's second cycle
-    friend bool operator==(const CurveCall &, const CurveCall &) = default;
-};
-
-// The curve calls of one chart kind, in the order they are drawn (later over earlier).
-std::vector<CurveCall> chartCurveCalls(ChartKind kind, double DaySpan,
-                                       const ChartSettings &settings);
-
-// The test of one selector row: its day/month/year text forms a real calendar date.
-bool bIsValidDateRow(QStringView day, QStringView month, QStringView year);
+// Draws the curves of one chart kind, later ones over earlier ones, for a condition day DaySpan
+// days after the birth day.
+void drawChartCurves(ChartKind kind, double DaySpan, const ChartSettings &settings,
+                     CurveDrawer &curves);
 
 } // namespace chart

@@ -11,9 +11,4 @@ toolkit::DateValue pointerDateValue(toolkit::DateValue ConditionDate, float x,
     return ConditionDate - (ConditionDayColumn - static_cast<double>(days));
 }
 
-bool bIsLeapYear(std::int16_t inYear)
-{
-    return (inYear % 4 == 0 && inYear % 100 != 0) || inYear % 400 == 0;
-}
-
 } // namespace chart

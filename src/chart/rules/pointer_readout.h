@@ -11,7 +11,4 @@ namespace chart {
 toolkit::DateValue pointerDateValue(toolkit::DateValue ConditionDate, float x,
                                     std::int16_t DayWidth);
 
-// The Gregorian leap-year rule. Nothing in the program asks it; it is kept with the date rules.
-bool bIsLeapYear(std::int16_t inYear);
-
 } // namespace chart

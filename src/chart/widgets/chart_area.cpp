@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace chart {
 
@@ -213,7 +214,26 @@ ChartArea::ChartArea(QWidget *parent)
 void ChartArea::clear()
 {
     m_record.clear();
-    update();
+    recordChanged();
+}
+
+void ChartArea::RepaintingCanvas::setPoint(float x, float y)
+{
+    m_area.m_record.setPoint(x, y);
+    m_area.recordChanged();
+}
+
+void ChartArea::RepaintingCanvas::lineTo(float x, float y)
+{
+    m_area.m_record.lineTo(x, y);
+    m_area.recordChanged();
+}
+
+// A chart draws tens of thousands of lines; one repaint asked for covers them all.
+void ChartArea::recordChanged()
+{
+    if (!std::exchange(m_repaintAsked, true))
+        update();
 }
 
 void ChartArea::paint(QPainter &painter, const ChartRecord &record, const QFont &font)
@@ -228,6 +248,7 @@ void ChartArea::paintEvent(QPaintEvent *)
 {
     // The fixed contents are drawn again only for another screen or font, the picture only when
     // something was drawn or cleared since; a paint is then one opaque copy.
+    m_repaintAsked = false;
     const qreal ratio = devicePixelRatioF();
     const QFont labelFont = font();
     if (m_fixed.isNull() || m_fixed.devicePixelRatio() != ratio || m_fixedFont != labelFont) {

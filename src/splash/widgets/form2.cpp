@@ -1,6 +1,5 @@
 #include "splash/widgets/form2.h"
 
-#include "main_window/widgets/main_frm.h"
 #include "splash/widgets/image_control.h"
 #include "splash/widgets/pictures.h"
 #include "toolkit/widgets/fonts.h"
@@ -135,9 +134,7 @@ void Form2::OpenMainWindow()
     // Unloaded: hidden now, destroyed once the click that got here is done.
     close();
 
-    auto *w = new main_window::MainFrm; // runs the main window's start-up, not yet shown
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->show();
+    emit mainWindowWanted();
 
     QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindowClosed);
 }

@@ -23,7 +23,7 @@ struct Form2Controls
 // The splash window the program opens with: the title picture with the maker's logo, the version,
 // the credit lines and a dedication, on a borderless window kept off the taskbar and centred on
 // the screen. A click on the title picture, where nothing lies over it, closes the window for
-// good and opens the main window; nothing else does anything.
+// good and asks for the main window; nothing else does anything.
 class Form2 : public toolkit::Form
 {
     Q_OBJECT
@@ -34,8 +34,13 @@ public:
 
     const Form2Controls &controls() const { return m_ui; }
 
-    // The title picture's click: unloads this window, then loads and shows the main window.
+    // The title picture's click: unloads this window, then asks for the main window.
     void OpenMainWindow();
+
+signals:
+    // The main window is to be loaded and shown now, while this window is unloaded; the program
+    // does not end in between.
+    void mainWindowWanted();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

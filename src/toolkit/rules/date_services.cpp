@@ -8,8 +8,6 @@ namespace toolkit {
 
 namespace {
 
-std::optional<QDate> g_pinnedToday;
-
 std::optional<int> digitsValue(QStringView field)
 {
     if (field.isEmpty())
@@ -76,14 +74,14 @@ QString joinDateText(QStringView day, QStringView month, QStringView year)
     return day.toString() + u'/' + month.toString() + u'/' + year.toString();
 }
 
-QDate today()
+bool bIsValidDateRow(QStringView day, QStringView month, QStringView year)
 {
-    return g_pinnedToday ? *g_pinnedToday : QDate::currentDate();
+    return parseDateText(joinDateText(day, month, year)).has_value();
 }
 
-void setTodayForTesting(std::optional<QDate> pinned)
+bool bIsLeapYear(std::int16_t inYear)
 {
-    g_pinnedToday = pinned;
+    return (inYear % 4 == 0 && inYear % 100 != 0) || inYear % 400 == 0;
 }
 
 QString dateValueText(DateValue value, const QLocale &locale)

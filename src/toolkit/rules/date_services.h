@@ -5,10 +5,11 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
 #include <optional>
 
 // The date services the program relies on: OLE Automation date values, the day/month/year text
-// of a selector row, today's date and the text of a date value.
+// of a selector row and its calendar rules, and the text of a date value.
 namespace toolkit {
 
 // Days since 30 December 1899 at 00:00; the fraction is the time of day.
@@ -32,9 +33,11 @@ inline QString numberText(int n)
     return QString::number(n);
 }
 
-// The system's current date. Tests may pin it.
-QDate today();
-void setTodayForTesting(std::optional<QDate> pinned);
+// The test of one selector row: its day/month/year text forms a real calendar date.
+bool bIsValidDateRow(QStringView day, QStringView month, QStringView year);
+
+// The Gregorian leap-year rule. Nothing in the program asks it; it is kept with the date rules.
+bool bIsLeapYear(std::int16_t inYear);
 
 // The text of a date value in the locale's short date format (always with a four-digit year),
 // then a blank and the time of day with seconds when the value has a fraction; the time alone

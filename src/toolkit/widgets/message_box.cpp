@@ -7,15 +7,6 @@
 
 namespace toolkit {
 
-namespace {
-MessageBoxHook g_hook;
-}
-
-void setMessageBoxHook(MessageBoxHook hook)
-{
-    g_hook = std::move(hook);
-}
-
 std::unique_ptr<QMessageBox> makeMessageBox(const QString &text, QWidget *parent)
 {
     auto box =
@@ -38,10 +29,6 @@ std::unique_ptr<QMessageBox> makeMessageBox(const QString &text, QWidget *parent
 
 void MsgBox(const QString &text)
 {
-    if (g_hook) {
-        g_hook(text);
-        return;
-    }
     makeMessageBox(text, QApplication::activeWindow())->exec();
 }
 

@@ -21,9 +21,7 @@ void MsgBox(const QString &text);
 // shows its caption alone, whatever icons the style gives the standard buttons.
 std::unique_ptr<QMessageBox> makeMessageBox(const QString &text, QWidget *parent = nullptr);
 
-// Tests see and answer each box through a hook instead of a modal loop. While a hook is set,
-// MsgBox calls it and returns when it returns.
-using MessageBoxHook = std::function<void(const QString &text)>;
-void setMessageBoxHook(MessageBoxHook hook);
+// Where a window sends the texts of its boxes: MsgBox for the user, or a test's record of them.
+using MessageSink = std::function<void(const QString &text)>;
 
 } // namespace toolkit
