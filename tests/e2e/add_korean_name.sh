@@ -20,7 +20,7 @@ outer_width()
 }
 
 # ---- Open the list panel ----------------------------------------------------------------------
-e2e_toggle_list_panel list-panel-open || e2e_die "the window did not change on a click on cmdAddRemoveShow"
+e2e_open_list_panel list-panel-open
 # WideWidth: 11160 twips, 744 pixels, frame included.
 [ "$(outer_width)" = 744 ] ||
     e2e_fail "with the list panel open the window is $(outer_width) pixels wide outside, expected 744 (11160 twips)"
@@ -28,21 +28,14 @@ e2e_toggle_list_panel list-panel-open || e2e_die "the window did not change on a
 e2e_prime_keymap || e2e_fail "a Hangul key on the focused cmdAddRemoveShow changed the window"
 
 # The list, List1, in the panel.
-list1="$(e2e_list1_rect)"
+list1="$(e2e_control_rect List1)"
 
 # ---- The name, the entry date, the add --------------------------------------------------------
-# The entry row starts empty; Down chooses the first item: 1900, 1, 1.
-e2e_step_selector year $((7920 + 120)) $((120 + 2040)) Down 1 || e2e_fail "Down did not fill Combo10"
-e2e_step_selector month $((7920 + 1080)) $((120 + 2040)) Down 1 || e2e_fail "Down did not fill Combo9"
-e2e_step_selector day $((7920 + 2040)) $((120 + 2040)) Down 1 || e2e_fail "Down did not fill Combo8"
-e2e_in_panel $((120 + 2535 / 2)) $((840 + 285 / 2)) # Text2
-e2e_pointer_away
-e2e_type_checked $(e2e_text_rect $((7920 + 120)) $((120 + 840)) 2535 285) '홍길동' ||
-    e2e_fail "the name did not reach Text2 character by character"
+e2e_choose_entry_date 1 1 1900
+e2e_type_entry_name '홍길동'
 filled="$(e2e_shot name-and-date)"
 
-e2e_in_panel $((120 + 1215 / 2)) $((2760 + 255 / 2)) # cmdAddName, "추가"
-e2e_pointer_away
+e2e_press cmdAddName # "추가"
 added="$(e2e_wait_change added "$(e2e_sig_of_shot "$filled" e2e_sig_pixels $list1)" e2e_sig_pixels $list1)" ||
     e2e_fail "the list shows no new entry after the add [$(basename "$added")]"
 e2e_no_box "the add" add

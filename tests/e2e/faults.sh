@@ -83,24 +83,21 @@ kill_app()
 # Opens the list panel; the regions in it are taken once the window stands centred again.
 open_list_panel()
 {
-    e2e_toggle_list_panel list-panel || e2e_die "the window did not change on a click on cmdAddRemoveShow"
-    list1="$(e2e_list1_rect)"
-    combo11_text="$(e2e_combo_text_rect 1680 120 2775 315)"
+    e2e_open_list_panel list-panel
+    list1="$(e2e_control_rect List1)"
+    combo11_text="$(e2e_selector_text_rect Combo11)"
 }
-in_panel() { e2e_in_panel "$@"; }
 # Removes the first entry: a click on List1's first row, then on "삭제"; each waits for List1 to
 # change.
 remove_first_entry()
 {
     local before
     before="$(e2e_sig_now e2e_sig_pixels $list1)"
-    in_panel $((240 + 600)) $((3480 + 120))
-    e2e_pointer_away
+    e2e_click_first_list_row
     e2e_wait_change first-row "$before" e2e_sig_pixels $list1 >/dev/null ||
         e2e_fail "List1 did not change on a click on its first row"
     before="$(e2e_sig_now e2e_sig_pixels $list1)"
-    in_panel $((1560 + 1215 / 2)) $((2760 + 255 / 2)) # cmdRemoveName
-    e2e_pointer_away
+    e2e_press cmdRemoveName
     e2e_wait_change removed "$before" e2e_sig_pixels $list1 >/dev/null ||
         e2e_fail "List1 did not change on \"삭제\""
 }
@@ -109,20 +106,13 @@ remove_first_entry()
 add_entry()
 {
     local before
-    e2e_step_selector year $((7920 + 120)) $((120 + 2040)) Down 1 || e2e_fail "Down did not fill Combo10"
-    e2e_step_selector month $((7920 + 1080)) $((120 + 2040)) Down 1 || e2e_fail "Down did not fill Combo9"
-    e2e_step_selector day $((7920 + 2040)) $((120 + 2040)) Down 1 || e2e_fail "Down did not fill Combo8"
-    in_panel $((120 + 2535 / 2)) $((840 + 285 / 2)) # Text2
-    e2e_pointer_away
-    e2e_type_checked $(e2e_text_rect $((7920 + 120)) $((120 + 840)) 2535 285) 'Lee' ||
-        e2e_fail "the name did not reach Text2 character by character"
+    e2e_choose_entry_date 1 1 1900
+    e2e_type_entry_name Lee
     before="$(e2e_sig_now e2e_sig_text $combo11_text)"
-    in_panel $((120 + 1215 / 2)) $((2760 + 255 / 2)) # cmdAddName
-    e2e_pointer_away
+    e2e_press cmdAddName
     e2e_wait_change added "$before" e2e_sig_text $combo11_text >/dev/null ||
         e2e_fail "the name selector did not change on \"추가\""
 }
-no_box() { e2e_no_box "$1" "$2"; }
 
 # A whole orderly run: start, open the main window, close it. The file must come out as it went in:
 # the program read exactly the data file and wrote it back.
@@ -157,7 +147,7 @@ for when in launch splash click+0 click+0.1 click+0.2; do
     click+*)
         splash="$(e2e_wait_window '^Form2$')" || e2e_die "(a) no splash window within $E2E_DEADLINE s"
         e2e_wait_splash_painted "$splash" || e2e_die "(a) the splash window showed no pictures"
-        e2e_click_twips "$splash" 3000 1500
+        e2e_click_splash_picture "$splash"
         # The kill comes this long after the click, wherever the start-up has got to by then.
         sleep "${when#click+}"
         ;;
@@ -187,7 +177,7 @@ change_and_close()
     open_main_window
     open_list_panel
     remove_first_entry
-    no_box "(b) the removal" removal
+    e2e_no_box "(b) the removal" removal
     xdotool windowactivate --sync "$E2E_MAIN" 2>/dev/null || true
     local t0 t1
     t0="$EPOCHREALTIME"
@@ -292,7 +282,7 @@ if [ -n "$how" ] && ! touch "$E2E_APP_DIR/probe" 2>/dev/null; then
     open_main_window
     open_list_panel
     add_entry
-    no_box "(c) the add" add
+    e2e_no_box "(c) the add" add
     e2e_shot c-added >/dev/null
     e2e_close_main_window || e2e_die "(c) the program did not end after Alt+F4 and the message box"
     [ "$E2E_CLOSE_BOXES" = 1 ] ||
@@ -339,7 +329,7 @@ if [ -n "$how" ]; then
     open_main_window
     open_list_panel
     add_entry
-    no_box "(d) the add" add
+    e2e_no_box "(d) the add" add
     e2e_shot d-added >/dev/null
     e2e_close_main_window || e2e_die "(d) the program did not end after Alt+F4 and the message box"
     [ "$E2E_CLOSE_BOXES" = 1 ] ||

@@ -20,10 +20,10 @@ open_main_window
 e2e_pointer_away
 
 # ---- Regions ------------------------------------------------------------------------------------
-# BirthRow: Combo3, Combo2, Combo1 from 1680 to 4965 twips, top 720, 300 high. Combo11: 1680, 120,
-# 2775 x 315; its text field ends where its arrow button begins.
-birth_row() { e2e_crop "$1" $(e2e_rect_twips 1680 720 3285 300) birth-row; }
-combo11() { e2e_crop "$1" $(e2e_rect_twips 1680 120 2775 315) combo11; }
+# The birth row: Combo3, Combo2, Combo1. Combo11: its text field ends where its arrow button
+# begins.
+birth_row() { e2e_crop "$1" $(e2e_birth_row_rect) birth-row; }
+combo11() { e2e_crop "$1" $(e2e_control_rect Combo11) combo11; }
 # The dark (text) pixels in Combo11's text field.
 combo11_ink()
 {
@@ -52,8 +52,7 @@ ink="$(combo11_ink "$start")"
 # ---- The primary chart ------------------------------------------------------------------------
 # The curves follow from the birth date and today, the fixed clock's day.
 span1="$(e2e_days_between "$E2E_TODAY" "$E2E_TODAY")"
-e2e_click_control "$E2E_MAIN" 120 6240 1635 375 # cmdPrimaryCycles, "기본 사이클"
-e2e_pointer_away
+e2e_press cmdPrimaryCycles # "기본 사이클"
 primary="$(chart_changed primary-chart "$start" "the primary chart")"
 e2e_no_box "the primary chart" chart
 e2e_crop "$primary" "$E2E_CX" "$(e2e_chart_px_y 0)" 521 313 chart >/dev/null
@@ -77,7 +76,7 @@ e2e_check_gone "$second" "$span1" "$span2" "chart for 7/11/1981"
 
 # ---- The condition day, one on with Down ------------------------------------------------------
 condition="$(date -u -d "$E2E_TODAY + 1 day" '+%Y-%m-%d')"
-e2e_click_twips "$E2E_MAIN" $((4080 + 300)) $((1080 + 150)) # Combo4's text field
+e2e_click_selector Combo4
 e2e_key Down
 e2e_pointer_away
 third="$(chart_changed condition-day "$second" "Down in Combo4")"
@@ -90,11 +89,11 @@ e2e_check_chart "$third" "$span3" "chart for the condition day $condition"
 e2e_check_gone "$third" "$span2" "$span3" "chart for the condition day $condition"
 
 # ---- The list panel: add 박민수, 15/5/1990; remove 홍길동 ------------------------------------------
-e2e_toggle_list_panel list-panel || e2e_die "the window did not change on a click on cmdAddRemoveShow"
+e2e_open_list_panel list-panel
 # The window, widened, stands centred again: the regions in it are taken anew.
-list1="$(e2e_list1_rect)"
+list1="$(e2e_control_rect List1)"
 panel="$(e2e_shot list-panel)"
-e2e_crop "$panel" "$E2E_CX" "$E2E_CY" "$E2E_CW" "$E2E_CH" client >/dev/null
+e2e_crop_client "$panel" >/dev/null
 # The focus is on the panel's button now: the Hangul key that primes the keymap goes there.
 e2e_prime_keymap || e2e_fail "a Hangul key on the focused cmdAddRemoveShow changed the window"
 # list_changed NAME BEFORE WHAT: waits until List1 has changed from the screenshot BEFORE and
@@ -105,41 +104,32 @@ list_changed()
         e2e_fail "$3: List1 did not change within $E2E_DEADLINE s"
 }
 
-# The entry row starts empty: the first Down chooses the first item (1900, 1, 1).
-e2e_step_selector year $((7920 + 120)) $((120 + 2040)) Down 91 || e2e_fail "Down did not fill Combo10"
-e2e_step_selector month $((7920 + 1080)) $((120 + 2040)) Down 5 || e2e_fail "Down did not fill Combo9"
-e2e_step_selector day $((7920 + 2040)) $((120 + 2040)) Down 15 || e2e_fail "Down did not fill Combo8"
+e2e_choose_entry_date 15 5 1990
 e2e_no_box "the Down presses in the entry row" entry-row
-e2e_in_panel $((120 + 2535 / 2)) $((840 + 285 / 2)) # Text2
-e2e_pointer_away
-e2e_type_checked $(e2e_text_rect $((7920 + 120)) $((120 + 840)) 2535 285) '박민수' ||
-    e2e_fail "the name did not reach Text2 character by character"
+e2e_type_entry_name '박민수'
 filled="$(e2e_shot name-and-date)"
 
-e2e_in_panel $((120 + 1215 / 2)) $((2760 + 255 / 2)) # cmdAddName, "추가"
-e2e_pointer_away
+e2e_press cmdAddName # "추가"
 added="$(list_changed added "$filled" "the add")"
 e2e_no_box "the add" add
 
 # The first row, then Down to the second: 홍길동|7/11/1981.
-e2e_in_panel $((240 + 600)) $((3480 + 120))
-e2e_pointer_away
+e2e_click_first_list_row
 first_row="$(list_changed first-row "$added" "the click on List1's first row")"
 e2e_key Down
 chosen="$(list_changed row-chosen "$first_row" "Down in List1")"
-e2e_in_panel $((1560 + 1215 / 2)) $((2760 + 255 / 2)) # cmdRemoveName, "삭제"
-e2e_pointer_away
+e2e_press cmdRemoveName # "삭제"
 removed="$(list_changed removed "$chosen" "the removal")"
 e2e_no_box "the removal" remove
 
 # ---- The help panel, opened over the list panel; a topic ----------------------------------------
 e2e_toggle_help_panel help-panel || e2e_fail "the window did not change on a click on cmdShow"
-# Text1, 120, 1200, 2775 x 6135 in Frame1: its inside, clear of its border and scroll bar.
-text1_inside="$(e2e_rect_twips $((7920 + 120 + 45)) $((120 + 1200 + 45)) 2415 6045)"
+# Text1's inside, clear of its border and scroll bar.
+text1_inside="$(e2e_text1_inside_rect)"
 text1() { e2e_crop "$1" $text1_inside text1; }
 help="$(e2e_shot help-panel)"
 prompt="$(text1 "$help")"
-e2e_click_twips "$E2E_MAIN" $((7920 + 120 + 300)) $((120 + 720 + 150)) # Combo7's text field
+e2e_click_selector Combo7
 e2e_key Down
 e2e_pointer_away
 topic="$(e2e_wait_change help-topic "$(e2e_sig_of_shot "$help" e2e_sig_pixels $text1_inside)" \

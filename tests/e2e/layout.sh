@@ -7,7 +7,7 @@ e2e_start_app
 open_main_window
 e2e_pointer_away
 shot="$(e2e_shot main-window)"
-e2e_crop "$shot" "$E2E_CX" "$E2E_CY" "$E2E_CW" "$E2E_CH" client >/dev/null
+e2e_crop_client "$shot" >/dev/null
 
 # ---- The window -------------------------------------------------------------------------------
 # Client area 7875 x 7800 twips. Without a window manager the frame is the client area, so the

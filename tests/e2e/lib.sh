@@ -331,10 +331,14 @@ e2e_wait_splash_painted()
     done
 }
 
+# e2e_click_splash_picture WID: a click on the splash window's large picture, at twips 3000, 1500,
+# where no text or logo lies over it.
+e2e_click_splash_picture() { e2e_click_twips "$1" 3000 1500; }
+
 # Opens the main window as a user does: if the program shows its splash window first, clicks its
-# large picture (at twips 3000, 1500, where no text or logo lies over it) once it is painted; then
-# waits for the main window (up to E2E_DEADLINE from the start, or from the last click) and its
-# first paint. Sets E2E_MAIN (window id) and E2E_CX, E2E_CY, E2E_CW, E2E_CH (client rectangle).
+# large picture (e2e_click_splash_picture) once it is painted; then waits for the main window (up
+# to E2E_DEADLINE from the start, or from the last click) and its first paint. Sets E2E_MAIN
+# (window id) and E2E_CX, E2E_CY, E2E_CW, E2E_CH (client rectangle).
 open_main_window()
 {
     local end=$((SECONDS + E2E_DEADLINE)) id size last_click=-100
@@ -353,7 +357,7 @@ open_main_window()
                     e2e_wait_splash_painted "$id" || continue
                     e2e_log "splash window $id is up; clicking its picture"
                     [ "$last_click" -ge 0 ] || e2e_shot splash >/dev/null
-                    e2e_click_twips "$id" 3000 1500
+                    e2e_click_splash_picture "$id"
                     last_click=$SECONDS
                     end=$((SECONDS + E2E_DEADLINE))
                 fi
@@ -435,9 +439,6 @@ e2e_click_twips()
     xdotool click 1
 }
 
-# e2e_click_control WID LEFT TOP WIDTH HEIGHT: a click in the middle of a control given in twips.
-e2e_click_control() { e2e_click_twips "$1" $(($2 + $4 / 2)) $(($3 + $5 / 2)); }
-
 # Parks the pointer in the screen's corner, away from every control, so no hover look shows.
 e2e_pointer_away() { e2e_move_pointer 1279 1023; }
 
@@ -512,7 +513,7 @@ e2e_type_checked()
 e2e_prime_keymap()
 {
     local mark before after rect
-    rect="$E2E_CX $E2E_CY $E2E_CW $((6240 / 15))"
+    rect="$(e2e_upper_rect)"
     before="$(e2e_sig_of_shot "$(e2e_wait_settled keymap-before e2e_sig_pixels $rect)" e2e_sig_pixels $rect)"
     mark="$(e2e_input_mark)"
     LC_ALL=C.UTF-8 xdotool type --delay 100 '가'
@@ -560,6 +561,10 @@ e2e_crop()
     convert "$1" -crop "$4x$5+$2+$3" +repage "$out"
     echo "$out"
 }
+
+# e2e_crop_client IMAGE: the main window's client area cut from a screenshot, saved beside it as
+# ...-client.png; prints its path.
+e2e_crop_client() { e2e_crop "$1" "$E2E_CX" "$E2E_CY" "$E2E_CW" "$E2E_CH" client; }
 
 # e2e_rgb IMAGE X Y: the colour of one screen pixel as "r,g,b". The screenshot is unpacked once
 # into raw RGB bytes beside the test's temporary files, then read three bytes at a time.
@@ -721,6 +726,68 @@ e2e_wait_settled() { e2e_wait_look "$1" "$E2E_DEADLINE" '' "${@:2}"; }
 
 # ---- Controls of the main window ----------------------------------------------------------------
 
+# Where the controls that the tests click or look at stand, in twips, as the window lays them out:
+# "PARENT LEFT TOP WIDTH HEIGHT", PARENT being the frame that holds the control (a row of this
+# table) or "-" for the client area itself. Both side panels' frames stand at 7920, 120.
+declare -rA E2E_CONTROLS=(
+    # The name selector; the birth row (Combo3 year, Combo2 month, Combo1 day) and the condition
+    # row (Combo6, Combo5, Combo4) below it.
+    [Combo11]='- 1680 120 2775 315'
+    [Combo3]='- 1680 720 885 300'
+    [Combo2]='- 2880 720 885 300'
+    [Combo1]='- 4080 720 885 300'
+    [Combo6]='- 1680 1080 885 300'
+    [Combo5]='- 2880 1080 885 300'
+    [Combo4]='- 4080 1080 885 300'
+    # The chart area, without a border: its drawing surface starts at its top-left.
+    [Picture1]='- 0 1440 7815 4695'
+    # The buttons under the chart: the first chart command, then the side panels' toggles.
+    [cmdPrimaryCycles]='- 120 6240 1635 375'
+    [cmdShow]='- 5520 6480 2175 375'
+    [cmdAddRemoveShow]='- 5520 6840 2175 375'
+    # The help panel: the topic selector and the text box.
+    [Frame1]='- 7920 120 3015 7755'
+    [Combo7]='Frame1 120 720 2775 315'
+    [Text1]='Frame1 120 1200 2775 6135'
+    # The list panel: the name, the entry row (Combo10 year, Combo9 month, Combo8 day), "추가"
+    # and "삭제", the list.
+    [Frame2]='- 7920 120 3015 7755'
+    [Text2]='Frame2 120 840 2535 285'
+    [Combo10]='Frame2 120 2040 885 300'
+    [Combo9]='Frame2 1080 2040 885 315'
+    [Combo8]='Frame2 2040 2040 885 300'
+    [cmdAddName]='Frame2 120 2760 1215 255'
+    [cmdRemoveName]='Frame2 1560 2760 1215 255'
+    [List1]='Frame2 240 3480 2655 3660'
+)
+
+# e2e_control NAME: "LEFT TOP WIDTH HEIGHT", the control's place in twips of the client area.
+e2e_control()
+{
+    local row="${E2E_CONTROLS[$1]:-}" parent left top width height frame_left frame_top
+    [ -n "$row" ] || e2e_die "no control named $1 in E2E_CONTROLS"
+    read -r parent left top width height <<<"$row"
+    if [ "$parent" != - ]; then
+        read -r frame_left frame_top _ <<<"$(e2e_control "$parent")"
+        left=$((frame_left + left))
+        top=$((frame_top + top))
+    fi
+    echo "$left $top $width $height"
+}
+
+# e2e_control_point NAME [XT YT]: "XT YT" in twips of the client area: the control's middle, or the
+# point XT, YT twips from its top-left.
+e2e_control_point()
+{
+    local left top width height
+    read -r left top width height <<<"$(e2e_control "$1")"
+    if [ $# -ge 3 ]; then
+        echo $((left + $2)) $((top + $3))
+    else
+        echo $((left + width / 2)) $((top + height / 2))
+    fi
+}
+
 # e2e_rect_twips LEFT TOP WIDTH HEIGHT: the screen rectangle "X Y W H" of a control placed in twips
 # of the main window's client area.
 e2e_rect_twips() { echo $((E2E_CX + $1 / 15)) $((E2E_CY + $2 / 15)) $(($3 / 15)) $(($4 / 15)); }
@@ -731,35 +798,79 @@ e2e_text_rect() { echo $((E2E_CX + $1 / 15 + 2)) $((E2E_CY + $2 / 15 + 2)) $(($3
 # e2e_combo_text_rect LEFT TOP WIDTH HEIGHT: the same for a selector, left of its arrow button.
 e2e_combo_text_rect() { echo $((E2E_CX + $1 / 15 + 2)) $((E2E_CY + $2 / 15 + 2)) $(($3 / 15 - 21)) $(($4 / 15 - 4)); }
 
+# The same for a control of the table, by name: the whole control, the text of a text field, the
+# text of a selector.
+e2e_control_rect() { e2e_rect_twips $(e2e_control "$1"); }
+e2e_control_text_rect() { e2e_text_rect $(e2e_control "$1"); }
+e2e_selector_text_rect() { e2e_combo_text_rect $(e2e_control "$1"); }
+
 # The client area's region above the buttons under the chart: the rows, the chart and the top of
 # an open side panel.
-e2e_upper_rect() { echo "$E2E_CX" "$E2E_CY" "$E2E_CW" $((6240 / 15)); }
+e2e_upper_rect()
+{
+    local top
+    read -r _ top _ <<<"$(e2e_control cmdPrimaryCycles)"
+    echo "$E2E_CX" "$E2E_CY" "$E2E_CW" $((top / 15))
+}
 
-# The chart area on the screen, and the list of names in the list panel (List1).
-e2e_chart_rect() { e2e_rect_twips 0 1440 7815 4695; }
-e2e_list1_rect() { e2e_rect_twips $((7920 + 240)) $((120 + 3480)) 2655 3660; }
+# The chart area on the screen.
+e2e_chart_rect() { e2e_control_rect Picture1; }
 
-# e2e_step_selector NAME LEFT TOP KEY N: N presses of KEY (Up or Down) in a selector, after a
-# click into its text field; waits until its text has changed and settled, and keeps that screen
-# as NN-NAME.png. False when the text did not change.
+# The birth row, from Combo3's left edge to Combo1's right one.
+e2e_birth_row_rect()
+{
+    local left top height day_left day_width
+    read -r left top _ height <<<"$(e2e_control Combo3)"
+    read -r day_left _ day_width _ <<<"$(e2e_control Combo1)"
+    e2e_rect_twips "$left" "$top" $((day_left + day_width - left)) "$height"
+}
+
+# The inside of the help panel's text box Text1, clear of its border and of the scroll bar along
+# its right side.
+e2e_text1_inside_rect()
+{
+    local left top width height
+    read -r left top width height <<<"$(e2e_control Text1)"
+    e2e_rect_twips $((left + 45)) $((top + 45)) $((width - 360)) $((height - 90))
+}
+
+# e2e_click NAME [XT YT]: a click on a control of the main window, in its middle or at XT, YT
+# twips from its top-left (e2e_control_point).
+e2e_click() { e2e_click_twips "$E2E_MAIN" $(e2e_control_point "$@"); }
+
+# e2e_press NAME [XT YT]: the same click, then the pointer parked away, so that no hover look shows
+# in what the click is to change.
+e2e_press()
+{
+    e2e_click "$@"
+    e2e_pointer_away
+}
+
+# e2e_click_selector NAME: a click into a selector's text field, near its left end.
+e2e_click_selector() { e2e_click "$1" 300 150; }
+
+# e2e_step_selector NAME SELECTOR KEY N: N presses of KEY (Up or Down) in a selector, after a click
+# into its text field; waits until its text has changed and settled, and keeps that screen as
+# NN-NAME.png. False when the text did not change. The text is looked at over 885 x 300 twips from
+# the selector's top-left, as in every date selector (Combo9, 315 high, too).
 e2e_step_selector()
 {
-    local name="$1" left="$2" top="$3" key="$4" n="$5" rect before
+    local name="$1" selector="$2" key="$3" n="$4" left top rect before
+    read -r left top _ <<<"$(e2e_control "$selector")"
     rect="$(e2e_combo_text_rect "$left" "$top" 885 300)"
     before="$(e2e_sig_now e2e_sig_text $rect)"
-    e2e_click_twips "$E2E_MAIN" $((left + 300)) $((top + 150))
+    e2e_click_selector "$selector"
     e2e_key_times "$n" "$key"
     e2e_wait_change "$name" "$before" e2e_sig_text $rect >/dev/null
 }
 
-# e2e_toggle_panel NAME LEFT TOP WIDTH HEIGHT: a click on a side-panel button (cmdAddRemoveShow at
-# 5520, 6840 or cmdShow at 5520, 6480, both 2175 x 375). Returns once the window shows what the
-# toggle changed (a new width, a button's caption, the panel in view) and has settled, keeping that
-# screen as NN-NAME.png, with E2E_CX ... E2E_CH read anew; false when nothing changed.
+# e2e_toggle_panel NAME BUTTON: a click on a side-panel button (cmdAddRemoveShow or cmdShow).
+# Returns once the window shows what the toggle changed (a new width, a button's caption, the panel
+# in view) and has settled, keeping that screen as NN-NAME.png, with E2E_CX ... E2E_CH read anew;
+# false when nothing changed.
 e2e_toggle_panel()
 {
-    local name="$1" before look grab end=$((SECONDS + E2E_DEADLINE))
-    shift
+    local name="$1" button="$2" before look grab end=$((SECONDS + E2E_DEADLINE))
     window_look()
     {
         local rect
@@ -769,8 +880,7 @@ e2e_toggle_panel()
     grab="$(e2e_grab)"
     before="$(window_look "$grab")"
     rm -f "$grab"
-    e2e_click_control "$E2E_MAIN" "$@"
-    e2e_pointer_away
+    e2e_press "$button"
     while :; do
         grab="$(e2e_grab)"
         look="$(window_look "$grab")"
@@ -782,21 +892,20 @@ e2e_toggle_panel()
     e2e_main_moved
     e2e_wait_settled "$name" e2e_sig_pixels $E2E_CX $E2E_CY $E2E_CW $E2E_CH >/dev/null
 }
-e2e_toggle_list_panel() { e2e_toggle_panel "$1" 5520 6840 2175 375; } # cmdAddRemoveShow
-e2e_toggle_help_panel() { e2e_toggle_panel "$1" 5520 6480 2175 375; } # cmdShow
-
-# e2e_in_panel XT YT: a click at twips of a side panel (both frames stand at 7920, 120).
-e2e_in_panel() { e2e_click_twips "$E2E_MAIN" $((7920 + $1)) $((120 + $2)); }
+e2e_toggle_list_panel() { e2e_toggle_panel "$1" cmdAddRemoveShow; }
+e2e_toggle_help_panel() { e2e_toggle_panel "$1" cmdShow; }
 
 # e2e_expect_today IMAGE: the condition row shows the program's today, E2E_TODAY. The test has put
 # that date into the birth row (the data file's first entry), so both rows must show the same text
 # in each of their three fields.
 e2e_expect_today()
 {
-    local image="$1" left birth condition
-    for left in 1680 2880 4080; do
-        birth="$(e2e_sig_text "$image" $(e2e_combo_text_rect "$left" 720 885 300))"
-        condition="$(e2e_sig_text "$image" $(e2e_combo_text_rect "$left" 1080 885 300))"
+    local image="$1" pair birth_field condition_field left birth condition
+    for pair in 'Combo3 Combo6' 'Combo2 Combo5' 'Combo1 Combo4'; do
+        read -r birth_field condition_field <<<"$pair"
+        read -r left _ <<<"$(e2e_control "$birth_field")"
+        birth="$(e2e_sig_text "$image" $(e2e_selector_text_rect "$birth_field"))"
+        condition="$(e2e_sig_text "$image" $(e2e_selector_text_rect "$condition_field"))"
         [ "$birth" != "$E2E_NO_TEXT" ] ||
             e2e_fail "the birth row's field at $left twips shows no text, so it cannot stand for today [$(basename "$image")]"
         [ "$birth" = "$condition" ] ||
@@ -825,13 +934,47 @@ e2e_start_with_today_and_a_name()
 e2e_choose_next_name()
 {
     local row before
-    row="$(e2e_rect_twips 1680 720 3285 300)"
+    row="$(e2e_birth_row_rect)"
     before="$(e2e_sig_now e2e_sig_pixels $row)"
-    e2e_click_twips "$E2E_MAIN" $((1680 + 600)) $((120 + 150))
+    e2e_click Combo11 600 150
     e2e_key Down
     e2e_pointer_away
     e2e_wait_change "$1" "$before" e2e_sig_pixels $row
 }
+
+# ---- The list panel -----------------------------------------------------------------------------
+# Adding a name: e2e_open_list_panel, e2e_choose_entry_date, e2e_type_entry_name, then
+# e2e_press cmdAddName ("추가"), after which the test waits for what the add is to change.
+
+# e2e_open_list_panel NAME: opens the list panel with a click on cmdAddRemoveShow and waits for it
+# (e2e_toggle_list_panel); the test cannot go on when the window does not change. The window,
+# widened, stands centred again: regions in it (List1) are taken after this.
+e2e_open_list_panel()
+{
+    e2e_toggle_list_panel "$1" || e2e_die "the window did not change on a click on cmdAddRemoveShow"
+}
+
+# e2e_choose_entry_date DAY MONTH YEAR: the date chosen in the entry row with Down, year, month and
+# day in turn. The row starts empty: the first Down chooses its first item (1900, 1, 1). Each
+# selector keeps its screen as NN-year.png, NN-month.png, NN-day.png.
+e2e_choose_entry_date()
+{
+    e2e_step_selector year Combo10 Down $(($3 - 1899)) || e2e_fail "Down did not fill Combo10"
+    e2e_step_selector month Combo9 Down "$2" || e2e_fail "Down did not fill Combo9"
+    e2e_step_selector day Combo8 Down "$1" || e2e_fail "Down did not fill Combo8"
+}
+
+# e2e_type_entry_name NAME: a click into Text2, then the name typed and checked there character by
+# character (e2e_type_checked).
+e2e_type_entry_name()
+{
+    e2e_press Text2
+    e2e_type_checked $(e2e_control_text_rect Text2) "$1" ||
+        e2e_fail "the name did not reach Text2 character by character"
+}
+
+# e2e_click_first_list_row: a click on List1's first row (e2e_press), which chooses it.
+e2e_click_first_list_row() { e2e_press List1 600 120; }
 
 # ---- Message boxes ------------------------------------------------------------------------------
 
@@ -919,9 +1062,10 @@ e2e_finish()
 }
 
 # ---- The chart area -----------------------------------------------------------------------------
-# Picture1 lies at client (0, 1440) twips, 7815 x 4695, without a border, so its drawing surface
-# starts there. These give the screen pixel of a chart position in twips (non-negative).
-readonly E2E_CHART_TOP_TWIPS=1440
+# Picture1 has no border, so its drawing surface starts where it lies (E2E_CONTROLS). These give the
+# screen pixel of a chart position in twips (non-negative).
+read -r _ E2E_CHART_TOP_TWIPS _ <<<"$(e2e_control Picture1)"
+readonly E2E_CHART_TOP_TWIPS
 e2e_chart_sx() { echo $((E2E_CX + $1 / E2E_TWIPS_PER_PIXEL)); }
 e2e_chart_sy() { echo $((E2E_CY + (E2E_CHART_TOP_TWIPS + $1) / E2E_TWIPS_PER_PIXEL)); }
 # The same from chart pixels.

@@ -8,13 +8,11 @@ e2e_setup open_list_typing "$1" "$2"
 e2e_start_x
 e2e_start_with_today_and_a_name
 
-# Combo1, the birth day: 4080, 720 twips, 885 x 300. Its text, caret left out, is compared with
-# what it shows for 7 and for 8; the texts for both are taken first, by Down and Up with the list
-# closed.
-combo1_text="$(e2e_combo_text_rect 4080 720 885 300)"
-click_combo1() { e2e_click_twips "$E2E_MAIN" $((4080 + 300)) $((720 + 150)); }
+# Combo1, the birth day. Its text, caret left out, is compared with what it shows for 7 and for 8;
+# the texts for both are taken first, by Down and Up with the list closed.
+combo1_text="$(e2e_selector_text_rect Combo1)"
 text_seven="$(e2e_sig_now e2e_sig_text $combo1_text)"
-click_combo1
+e2e_click_selector Combo1
 e2e_pointer_away
 e2e_key Down
 e2e_wait_change day-8 "$text_seven" e2e_sig_text $combo1_text >/dev/null || e2e_die "Down did not step Combo1"
@@ -26,8 +24,7 @@ e2e_wait_change day-7 "$text_eight" e2e_sig_text $combo1_text >/dev/null || e2e_
 # ---- A chart on show: the primary chart for 7/11/1981 and today ---------------------------------
 chart="$(e2e_chart_rect)"
 blank="$(e2e_sig_now e2e_sig_pixels $chart)"
-e2e_click_control "$E2E_MAIN" 120 6240 1635 375 # cmdPrimaryCycles, "기본 사이클"
-e2e_pointer_away
+e2e_press cmdPrimaryCycles # "기본 사이클"
 drawn="$(e2e_wait_change primary-chart "$blank" e2e_sig_pixels $chart)" || e2e_die "the chart command drew nothing"
 e2e_no_box "the chart command" chart
 chart_drawn="$(e2e_sig_of_shot "$drawn" e2e_sig_pixels $chart)"
@@ -48,7 +45,7 @@ popup_id()
 # and POPUP_RECT and keeps the screen as NN-NAME.png (its path in POPUP_SHOT).
 open_list()
 {
-    click_combo1
+    e2e_click_selector Combo1
     e2e_pointer_away
     e2e_key alt+Down
     POPUP="$(e2e_wait_until "$E2E_DEADLINE" popup_id >/dev/null && popup_id)" ||

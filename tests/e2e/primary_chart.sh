@@ -15,16 +15,16 @@ readout_region() { e2e_crop "$1" $readout "$2"; }
 # The row starts at today. Each key press steps from the item that equals the text on show.
 step_to()
 {
-    # step_to NAME LEFT TOP STEPS: Up (STEPS > 0) or Down in the selector.
-    if [ "$4" -ge 0 ]; then
-        e2e_step_selector "$1" "$2" "$3" Up "$4"
+    # step_to NAME SELECTOR STEPS: Up (STEPS > 0) or Down in the selector.
+    if [ "$3" -ge 0 ]; then
+        e2e_step_selector "$1" "$2" Up "$3"
     else
-        e2e_step_selector "$1" "$2" "$3" Down $((-$4))
+        e2e_step_selector "$1" "$2" Down $((-$3))
     fi || e2e_fail "$1: the selector's text did not change"
 }
-step_to year 1680 1080 $((E2E_TODAY_YEAR - 2009))  # Combo6
-step_to month 2880 1080 $((E2E_TODAY_MONTH - 1))   # Combo5
-step_to day 4080 1080 $((E2E_TODAY_DAY - 1))       # Combo4
+step_to year Combo6 $((E2E_TODAY_YEAR - 2009))
+step_to month Combo5 $((E2E_TODAY_MONTH - 1))
+step_to day Combo4 $((E2E_TODAY_DAY - 1))
 
 # Before any chart: the pointer over the chart area shows no readout.
 e2e_move_pointer "$(e2e_chart_px_x 300)" "$(e2e_chart_px_y 100)"
@@ -34,11 +34,10 @@ e2e_crop "$before" "$E2E_CX" "$E2E_CY" "$E2E_CW" 95 rows >/dev/null
 # ---- The chart --------------------------------------------------------------------------------
 chart="$(e2e_chart_rect)"
 blank="$(e2e_sig_of_shot "$before" e2e_sig_pixels $chart)"
-e2e_click_control "$E2E_MAIN" 120 6240 1635 375 # cmdPrimaryCycles, "기본 사이클"
-e2e_pointer_away
+e2e_press cmdPrimaryCycles # "기본 사이클"
 shot="$(e2e_wait_change primary-chart "$blank" e2e_sig_pixels $chart)" ||
     e2e_fail "the chart area did not change on the chart command within $E2E_DEADLINE s"
-e2e_crop "$shot" "$E2E_CX" "$E2E_CY" "$E2E_CW" "$E2E_CH" client >/dev/null
+e2e_crop_client "$shot" >/dev/null
 e2e_no_box "the chart command" chart
 
 # For these dates the forward curves are MakeCurve(X, 2280, d) with (X, d) = (3120, 8400) blue,

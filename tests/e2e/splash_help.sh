@@ -66,7 +66,7 @@ click_does_nothing version-line-blank-end 6650 3650 # Label1's right end, where 
 click_does_nothing strip-below-picture 3000 4995  # the 30 twips below Image1 (4980 high)
 
 # ---- The click on the picture -------------------------------------------------------------------
-e2e_click_twips "$splash" 3000 1500
+e2e_click_splash_picture "$splash"
 main="$(e2e_wait_window "^$E2E_MAIN_TITLE\$")" ||
     e2e_die "no main window within $E2E_DEADLINE s of the click on the splash picture"
 # The splash is unloaded before the main window is loaded, so by the time the main window is on
@@ -106,10 +106,8 @@ check_centred "main window at start"
 toggle_list() { e2e_toggle_list_panel "$1" || e2e_fail "the window did not change on a click on cmdAddRemoveShow"; }
 toggle_help() { e2e_toggle_help_panel "$1" || e2e_fail "the window did not change on a click on cmdShow"; }
 
-# Text1, 120, 1200, 2775 x 6135 in Frame1 (7920, 120): its inside, clear of its border and of the
-# scroll bar along its right side.
-text1_rect() { e2e_rect_twips $((7920 + 120 + 45)) $((120 + 1200 + 45)) $((2775 - 360)) $((6135 - 90)); }
-text1_region() { e2e_crop "$1" $(text1_rect) text1; }
+# Text1's inside, clear of its border and of the scroll bar along its right side.
+text1_region() { e2e_crop "$1" $(e2e_text1_inside_rect) text1; }
 # "LINES HEIGHT": the rows of the box that hold dark (text) pixels, and the text block's height.
 text_rows()
 {
@@ -129,16 +127,17 @@ read -r prompt_rows prompt_height <<<"$(text_rows "$prompt")"
 e2e_log "the prompt fills $prompt_rows pixel rows over $prompt_height"
 [ "$prompt_rows" -gt 0 ] || e2e_fail "the help panel's text box shows no prompt [$(basename "$prompt")]"
 
-# Combo7, 120, 720 in Frame1: a click into its text field, then Down: each Down chooses the next
-# topic, the first being "신체 사이클" (the selector shows the topic before it at start).
-e2e_click_twips "$E2E_MAIN" $((7920 + 120 + 300)) $((120 + 720 + 150))
+# Combo7: a click into its text field, then Down: each Down chooses the next topic, the first being
+# "신체 사이클" (the selector shows the topic before it at start).
+e2e_click_selector Combo7
 previous="$prompt"
 previous_shot="$prompt_shot"
 for topic in 1 2; do
     e2e_key Down
     e2e_pointer_away
-    shot="$(e2e_wait_change "help-topic-$topic" "$(e2e_sig_of_shot "$previous_shot" e2e_sig_pixels $(text1_rect))" \
-        e2e_sig_pixels $(text1_rect))" || true
+    shot="$(e2e_wait_change "help-topic-$topic" \
+        "$(e2e_sig_of_shot "$previous_shot" e2e_sig_pixels $(e2e_text1_inside_rect))" \
+        e2e_sig_pixels $(e2e_text1_inside_rect))" || true
     e2e_no_box "Down in Combo7" "after-topic-$topic"
     region="$(text1_region "$shot")"
     read -r rows height <<<"$(text_rows "$region")"
@@ -162,9 +161,10 @@ toggle_list list-over-help
 over="$(e2e_shot list-over-help)"
 check_centred "main window with both panels open"
 # The frame's background where neither panel has a control (frame 2800, 450).
-background="$(e2e_rgb "$over" $((E2E_CX + (7920 + 2800) / 15)) $((E2E_CY + (120 + 450) / 15)))"
-# The pieces of Frame2 (7920, 120) clear of its controls, over Text1: "NAME LEFT TOP WIDTH HEIGHT"
-# in twips of the frame.
+read -r frame_left frame_top _ <<<"$(e2e_control Frame2)"
+background="$(e2e_rgb "$over" $((E2E_CX + (frame_left + 2800) / 15)) $((E2E_CY + (frame_top + 450) / 15)))"
+# The pieces of Frame2 clear of its controls, over Text1: "NAME LEFT TOP WIDTH HEIGHT" in twips of
+# the frame.
 gaps=(
     "below-name-box 150 1140 2730 285"    # between Text2 (to 1125) and Label26 (from 1440)
     "below-buttons 150 3030 2730 360"     # between the buttons (to 3015) and the ">>" mark (3400)
@@ -172,8 +172,8 @@ gaps=(
 )
 for gap in "${gaps[@]}"; do
     read -r name left top width height <<<"$gap"
-    x=$((E2E_CX + (7920 + left) / 15))
-    y=$((E2E_CY + (120 + top) / 15))
+    x=$((E2E_CX + (frame_left + left) / 15))
+    y=$((E2E_CY + (frame_top + top) / 15))
     w=$((width / 15))
     h=$((height / 15))
     got="$(e2e_uniform_rgb "$(e2e_crop "$over" "$x" "$y" "$w" "$h" "$name")")"

@@ -6,16 +6,15 @@ e2e_start_x
 e2e_start_app
 open_main_window
 
-# Combo1, the birth day: 4080, 720 twips, 885 x 300; Combo11, the name selector, takes typing
-# and is where the focus is parked before each look at Combo1 (no caret, no focus frame there).
-read -r combo1_x combo1_y combo1_w combo1_h <<<"$(e2e_rect_twips 4080 720 885 300)"
+# Combo1, the birth day; Combo11, the name selector, takes typing and is where the focus is parked
+# before each look at Combo1 (no caret, no focus frame there).
+read -r combo1_x combo1_y combo1_w combo1_h <<<"$(e2e_control_rect Combo1)"
 combo1_region() { e2e_crop "$1" "$combo1_x" "$combo1_y" "$combo1_w" "$combo1_h" combo1; }
-combo1_text="$(e2e_combo_text_rect 4080 720 885 300)"
-click_combo1() { e2e_click_twips "$E2E_MAIN" $((4080 + 300)) $((720 + 150)); }
+combo1_text="$(e2e_selector_text_rect Combo1)"
 # park_focus NAME: the focus parked, Combo1 settled; prints the screenshot (NN-NAME.png).
 park_focus()
 {
-    e2e_click_taken "$E2E_MAIN" $((1680 + 600)) $((120 + 150)) || e2e_die "the program took no click on Combo11"
+    e2e_click_taken "$E2E_MAIN" $(e2e_control_point Combo11 600 150) || e2e_die "the program took no click on Combo11"
     e2e_pointer_away
     e2e_wait_settled "$1" e2e_sig_pixels "$combo1_x" "$combo1_y" "$combo1_w" "$combo1_h"
 }
@@ -25,7 +24,7 @@ before="$(combo1_region "$(park_focus before)")"
 # refused KEY NAME: the key, typed into Combo1, brings one message box; Return closes it.
 refused()
 {
-    click_combo1
+    e2e_click_selector Combo1
     e2e_pointer_away
     e2e_expect_refused "$1" "$2" "into Combo1"
 }
@@ -40,7 +39,7 @@ differing="$(e2e_count_differences "$before" "$after")"
 # Keys that yield no character act as usual: Up steps from 7 to the item before it, 6, without
 # a box.
 text_before="$(e2e_sig_now e2e_sig_text $combo1_text)"
-click_combo1
+e2e_click_selector Combo1
 e2e_pointer_away
 e2e_key Up
 e2e_wait_change after-up-focused "$text_before" e2e_sig_text $combo1_text >/dev/null ||
