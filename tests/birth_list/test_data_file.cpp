@@ -187,7 +187,22 @@ private slots:
 private:
     std::optional<QTemporaryDir> m_dir;
     QString path(const QString &name = DataFileName) const { return m_dir->filePath(name); }
+    // Puts what `kind` names where the data file goes: a FIFO, a socket, or a folder holding a file
+    // "inside" with `bytes`. False when it cannot, or for any other kind.
+    bool putInPlaceOfTheFile(const QString &kind, const QByteArray &bytes) const;
 };
+
+bool TestDataFile::putInPlaceOfTheFile(const QString &kind, const QByteArray &bytes) const
+{
+    if (kind == u"fifo")
+        return makeFifo(path());
+    if (kind == u"socket")
+        return makeSocket(path());
+    if (kind != u"folder" || !QDir(m_dir->path()).mkdir(DataFileName))
+        return false;
+    writeBytes(path(DataFileName + u"/inside"_s), bytes);
+    return true;
+}
 
 void TestDataFile::init()
 {
@@ -342,15 +357,10 @@ void TestDataFile::unreadableFile()
 {
     QFETCH(QString, kind);
     QString fileName = path();
-    if (kind == u"fifo") {
-        QVERIFY(makeFifo(path()));
-    } else if (kind == u"socket") {
-        QVERIFY(makeSocket(path()));
+    if (kind == u"fifo" || kind == u"socket" || kind == u"folder") {
+        QVERIFY(putInPlaceOfTheFile(kind, "kept"));
     } else if (kind == u"device") {
         fileName = u"/dev/null"_s;
-    } else if (kind == u"folder") {
-        QVERIFY(QDir(m_dir->path()).mkdir(DataFileName));
-        writeBytes(path(DataFileName + u"/inside"_s), "kept");
     } else if (kind == u"failing read") {
         // Opens, but every read of it fails (EIO at offset 0), for root too.
         fileName = u"/proc/self/mem"_s;
@@ -395,9 +405,8 @@ void TestDataFile::saveRefused()
 
     if (kind == u"missing folder") {
         fileName = path(u"no such folder/"_s + DataFileName);
-    } else if (kind == u"folder") {
-        QVERIFY(QDir(m_dir->path()).mkdir(DataFileName));
-        writeBytes(path(DataFileName + u"/inside"_s), oldBytes);
+    } else if (kind == u"fifo" || kind == u"socket" || kind == u"folder") {
+        QVERIFY(putInPlaceOfTheFile(kind, oldBytes));
     } else if (kind == u"read-only file") {
         // No write bit at all: refused even for root, who could write it.
         writeBytes(path(), oldBytes);
@@ -418,10 +427,6 @@ void TestDataFile::saveRefused()
         } else {
             QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
         }
-    } else if (kind == u"fifo") {
-        QVERIFY(makeFifo(path()));
-    } else if (kind == u"socket") {
-        QVERIFY(makeSocket(path()));
     } else {
         fileName = u"/proc/"_s + DataFileName;
     }

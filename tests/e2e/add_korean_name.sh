@@ -47,13 +47,6 @@ e2e_close_main_window || e2e_die "the program did not end after its window was c
 # ---- The data file ----------------------------------------------------------------------------
 expected="$E2E_TMP/expected.dat"
 printf '홍길동|1/1/1900\r\n' | iconv -f UTF-8 -t CP949 >"$expected"
-actual="$E2E_APP_DIR/$E2E_DATA_FILE"
-if [ ! -f "$actual" ]; then
-    e2e_fail "no $E2E_DATA_FILE in the program folder after the close"
-else
-    cp "$actual" "$E2E_ARTIFACTS/$E2E_DATA_FILE"
-    cmp -s "$expected" "$actual" ||
-        e2e_fail "$E2E_DATA_FILE holds [$(od -An -tx1 "$actual" | tr -s ' \n' ' ')], expected the CP949 bytes [$(od -An -tx1 "$expected" | tr -s ' \n' ' ')]"
-fi
+e2e_expect_data_file "$expected" hex
 
 e2e_finish

@@ -114,6 +114,24 @@ add_entry()
         e2e_fail "the name selector did not change on \"추가\""
 }
 
+# Starts the program, adds the entry and closes the window with Alt+F4, which must bring the one
+# box telling that the list could not be saved. $1: the piece's letter; $2: the close, as the
+# message names it.
+add_and_close_unsaved()
+{
+    local piece=$1 close=$2
+    e2e_start_app
+    E2E_APP_SHELL_SETUP=''
+    open_main_window
+    open_list_panel
+    add_entry
+    e2e_no_box "($piece) the add" add
+    e2e_shot "$piece-added" >/dev/null
+    e2e_close_main_window || e2e_die "($piece) the program did not end after Alt+F4 and the message box"
+    [ "$E2E_CLOSE_BOXES" = 1 ] ||
+        e2e_fail "($piece) $close brought $E2E_CLOSE_BOXES message boxes, expected one telling that the list could not be saved"
+}
+
 # A whole orderly run: start, open the main window, close it. The file must come out as it went in:
 # the program read exactly the data file and wrote it back.
 clean_run_keeps_file()
@@ -278,15 +296,7 @@ elif mount --bind "$E2E_APP_DIR" "$E2E_APP_DIR" 2>/dev/null; then
 fi
 if [ -n "$how" ] && ! touch "$E2E_APP_DIR/probe" 2>/dev/null; then
     e2e_log "(c) the program folder is $how"
-    e2e_start_app
-    open_main_window
-    open_list_panel
-    add_entry
-    e2e_no_box "(c) the add" add
-    e2e_shot c-added >/dev/null
-    e2e_close_main_window || e2e_die "(c) the program did not end after Alt+F4 and the message box"
-    [ "$E2E_CLOSE_BOXES" = 1 ] ||
-        e2e_fail "(c) closing with a read-only program folder brought $E2E_CLOSE_BOXES message boxes, expected one telling that the list could not be saved"
+    add_and_close_unsaved c "closing with a read-only program folder"
     cmp -s "$old" "$(data)" || e2e_fail "(c) the data file changed although its folder is read-only"
     [ -z "$(leftovers)" ] || e2e_fail "(c) files left in the program folder: $(leftovers)"
     piece_result c "$failures"
@@ -324,16 +334,7 @@ else
 fi
 if [ -n "$how" ]; then
     e2e_log "(d) $how"
-    e2e_start_app
-    E2E_APP_SHELL_SETUP=''
-    open_main_window
-    open_list_panel
-    add_entry
-    e2e_no_box "(d) the add" add
-    e2e_shot d-added >/dev/null
-    e2e_close_main_window || e2e_die "(d) the program did not end after Alt+F4 and the message box"
-    [ "$E2E_CLOSE_BOXES" = 1 ] ||
-        e2e_fail "(d) closing on a full disk brought $E2E_CLOSE_BOXES message boxes, expected one telling that the list could not be saved"
+    add_and_close_unsaved d "closing on a full disk"
     cmp -s "$old" "$(data)" || e2e_fail "(d) the data file changed ($(stat -c %s "$(data)") bytes, was $(stat -c %s "$old"))"
     [ -z "$(leftovers "$filler")" ] || e2e_fail "(d) files left in the program folder: $(leftovers "$filler")"
     piece_result d "$failures"

@@ -142,13 +142,6 @@ e2e_close_main_window || e2e_die "the program did not end after Alt+F4 to its wi
 [ "$E2E_CLOSE_BOXES" = 0 ] || e2e_fail "closing the window brought $E2E_CLOSE_BOXES message box(es)"
 expected="$E2E_TMP/expected.dat"
 e2e_cp949 "김영희|$E2E_TODAY_DAY/$E2E_TODAY_MONTH/$E2E_TODAY_YEAR\r\n이철수|3/4/1975\r\n박민수|15/5/1990\r\n" >"$expected"
-actual="$E2E_APP_DIR/$E2E_DATA_FILE"
-if [ ! -f "$actual" ]; then
-    e2e_fail "no $E2E_DATA_FILE in the program folder after the close"
-else
-    cp "$actual" "$E2E_ARTIFACTS/$E2E_DATA_FILE"
-    cmp -s "$expected" "$actual" ||
-        e2e_fail "$E2E_DATA_FILE holds [$(iconv -f CP949 -t UTF-8 "$actual" | od -An -c | tr -s ' \n' ' ')], expected [$(iconv -f CP949 -t UTF-8 "$expected" | od -An -c | tr -s ' \n' ' ')]"
-fi
+e2e_expect_data_file "$expected" text
 
 e2e_finish

@@ -526,6 +526,24 @@ e2e_prime_keymap()
 # \r\n are taken).
 e2e_cp949() { printf '%b' "$1" | iconv -f UTF-8 -t CP949; }
 
+# The data file in the program folder holds the bytes of the file $1, and a copy goes with the
+# artefacts. A difference is shown as hexadecimal bytes ($2 = hex) or as the characters ($2 = text).
+e2e_expect_data_file()
+{
+    local expected=$1 shown=$2 actual="$E2E_APP_DIR/$E2E_DATA_FILE"
+    if [ ! -f "$actual" ]; then
+        e2e_fail "no $E2E_DATA_FILE in the program folder after the close"
+        return
+    fi
+    cp "$actual" "$E2E_ARTIFACTS/$E2E_DATA_FILE"
+    cmp -s "$expected" "$actual" && return
+    if [ "$shown" = hex ]; then
+        e2e_fail "$E2E_DATA_FILE holds [$(od -An -tx1 "$actual" | tr -s ' \n' ' ')], expected the CP949 bytes [$(od -An -tx1 "$expected" | tr -s ' \n' ' ')]"
+    else
+        e2e_fail "$E2E_DATA_FILE holds [$(iconv -f CP949 -t UTF-8 "$actual" | od -An -c | tr -s ' \n' ' ')], expected [$(iconv -f CP949 -t UTF-8 "$expected" | od -An -c | tr -s ' \n' ' ')]"
+    fi
+}
+
 # ---- Screenshots and pixels ---------------------------------------------------------------------
 
 # e2e_grab: the whole screen now, as a PNG among the temporary files; prints its path.

@@ -39,6 +39,22 @@ QList<Form2 *> splashWindows()
     return windowsOf<Form2>();
 }
 
+// Runs the event loop as the program does: true when the program ends (the loop quits) within ten
+// seconds.
+bool programEndsInTime()
+{
+    bool timedOut = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&timedOut] {
+        timedOut = true;
+        QCoreApplication::quit();
+    });
+    watchdog.start(10000);
+    QCoreApplication::exec();
+    return !timedOut;
+}
+
 void destroyDeferred()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -280,14 +296,7 @@ private slots:
     {
         QPointer<Form2> splash = showSplash();
         QWindow *window = splash->windowHandle();
-        bool timedOut = false, mainShownAfterSwitch = false;
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        connect(&watchdog, &QTimer::timeout, [&timedOut] {
-            timedOut = true;
-            QCoreApplication::quit();
-        });
-        watchdog.start(10000);
+        bool mainShownAfterSwitch = false;
         QTimer::singleShot(
             0, [window] { QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(250, 100)); });
         QTimer::singleShot(300, [&mainShownAfterSwitch] {
@@ -296,8 +305,7 @@ private slots:
             for (MainFrm *main : windows)
                 main->close();
         });
-        QCoreApplication::exec();
-        QVERIFY(!timedOut);
+        QVERIFY(programEndsInTime());
         QVERIFY(mainShownAfterSwitch);
         QVERIFY(!splash);
         destroyDeferred();
@@ -308,17 +316,8 @@ private slots:
     void closingTheSplashWindowEndsTheProgram()
     {
         QPointer<Form2> splash = showSplash();
-        bool timedOut = false;
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        connect(&watchdog, &QTimer::timeout, [&timedOut] {
-            timedOut = true;
-            QCoreApplication::quit();
-        });
-        watchdog.start(10000);
         QTimer::singleShot(0, splash, [splash] { splash->close(); });
-        QCoreApplication::exec();
-        QVERIFY(!timedOut);
+        QVERIFY(programEndsInTime());
         destroyDeferred();
         QVERIFY(!splash); // destroyed, as unloading does
         QVERIFY(mainWindows().isEmpty());
