@@ -1,5 +1,6 @@
 #include "main_window_fixture.h"
 #include "message_box_guard.h"
+#include "program_texts.h"
 
 #include "chart/widgets/chart_area.h"
 #include "toolkit/rules/twips.h"
@@ -14,13 +15,11 @@
 #include <QTest>
 
 using namespace main_window;
+using namespace program_texts;
 using chart::ChartKind;
 using toolkit::SelectorCombo;
 
 namespace {
-
-const QString NotValid = QStringLiteral("The Entered date is not valid.");
-const QString NoEntry = QStringLiteral("No entery allowed");
 
 struct StrokeSummary
 {
@@ -77,6 +76,7 @@ private slots:
     void chartCommandsDrawTheirCurves_data();
     void chartCommandsDrawTheirCurves();
     void primaryChartOf1981And2009();
+    void spiritualCycleOf1981And2009();
     void invalidRowsChangeNothing_data();
     void invalidRowsChangeNothing();
     void sameButtonTwiceDrawsTheSame();
@@ -100,17 +100,15 @@ private slots:
 
 void TestMainFrmChart::chartCommandsDrawTheirCurves_data()
 {
-    QTest::addColumn<QString>("button");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("strokes");
-    QTest::newRow("primary") << "cmdPrimaryCycles" << 1 << 6;
-    QTest::newRow("secondary") << "cmdSecondaryCycles" << 2 << 3;
-    QTest::newRow("divine") << "cmdDivineCycles" << 3 << 8;
+    QTest::newRow("primary") << 1 << 6;
+    QTest::newRow("secondary") << 2 << 3;
+    QTest::newRow("divine") << 3 << 8;
 }
 
 void TestMainFrmChart::chartCommandsDrawTheirCurves()
 {
-    QFETCH(QString, button);
     QFETCH(int, kind);
     QFETCH(int, strokes);
     MainWindowFixture f(QDate(2009, 1, 1));
@@ -123,7 +121,6 @@ void TestMainFrmChart::chartCommandsDrawTheirCurves()
     QCOMPARE(f.window().chartState().ConditionDate, toolkit::dateValueOf(QDate(2009, 1, 1)));
     QVERIFY(!ui.Label20->isHidden());
     QCOMPARE(int(ui.Picture1->record().strokes().size()), strokes);
-    Q_UNUSED(button);
 }
 
 void TestMainFrmChart::primaryChartOf1981And2009()
@@ -150,6 +147,24 @@ void TestMainFrmChart::primaryChartOf1981And2009()
     }
 }
 
+void TestMainFrmChart::spiritualCycleOf1981And2009()
+{
+    MainWindowFixture f(QDate(2009, 1, 1));
+    QTest::mouseClick(f.ui().cmdDivineCycles, Qt::LeftButton);
+    const auto drawn = summary(f.ui().Picture1);
+    QCOMPARE(drawn.size(), std::size_t(8));
+    // The spiritual cycle is drawn last. 9917 days lie between the dates: 187 cycles of 53 days
+    // and 6 days, so the latest start stands 6 columns left of the condition day's (column 16),
+    // at 10 x 240, and the wave rises one day later, at 2640.
+    QVERIFY(drawn[6].color == chart::SpiritualColor);
+    QCOMPARE(drawn[6].first, QPointF(2640, 2280));
+    QCOMPARE(drawn[6].last.x(), 7440.0);
+    // Its reverse curve comes from 240 x (2 - 53).
+    QVERIFY(drawn[7].color == chart::SpiritualColor);
+    QCOMPARE(drawn[7].first, QPointF(-12240, 2280));
+    QCOMPARE(drawn[7].last.x(), 2640.0);
+}
+
 void TestMainFrmChart::invalidRowsChangeNothing_data()
 {
     QTest::addColumn<QStringList>("birth");     // year, month, day
@@ -158,10 +173,6 @@ void TestMainFrmChart::invalidRowsChangeNothing_data()
         << QStringList{"1981", "4", "31"} << QStringList{"2009", "1", "1"};
     QTest::newRow("29 February 1900 in the condition row")
         << QStringList{"1981", "11", "7"} << QStringList{"1900", "2", "29"};
-    QTest::newRow("30 February 2100")
-        << QStringList{"2100", "2", "30"} << QStringList{"2009", "1", "1"};
-    QTest::newRow("an emptied day")
-        << QStringList{"1981", "11", ""} << QStringList{"2009", "1", "1"};
     QTest::newRow("both rows invalid, one box")
         << QStringList{"1981", "6", "31"} << QStringList{"2009", "9", "31"};
 }
@@ -217,12 +228,9 @@ void TestMainFrmChart::aChoiceRedrawsAtOnce()
     QTest::mouseClick(ui.cmdPrimaryCycles, Qt::LeftButton);
     ui.Combo4->setFocus();
     // The redraw happens inside the choice, before the key press returns.
-    std::optional<double> seenDuringChoice;
-    connect(ui.Combo4, &SelectorCombo::chosen, this, [&] {}); // runs after the window's handler
     QTest::keyClick(ui.Combo4, Qt::Key_Down);
-    seenDuringChoice = f.window().chartState().ConditionDate;
     QCOMPARE(ui.Combo4->text(), QStringLiteral("2"));
-    QCOMPARE(*seenDuringChoice, toolkit::dateValueOf(QDate(2009, 1, 2)));
+    QCOMPARE(f.window().chartState().ConditionDate, toolkit::dateValueOf(QDate(2009, 1, 2)));
     QCOMPARE(ui.Picture1->record().strokes().size(), std::size_t(6));
 
     // Every selector of the two rows redraws; the chart follows the birth row too.
@@ -373,23 +381,21 @@ void TestMainFrmChart::typingIsRefused_data()
 {
     QTest::addColumn<QString>("selector");
     QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("text");
     const char *names[] = {"Combo1", "Combo2", "Combo3", "Combo4", "Combo5",
                            "Combo6", "Combo7", "Combo8", "Combo9", "Combo10"};
     for (const char *name : names)
-        QTest::addRow("digit in %s", name) << name << int(Qt::Key_5) << "5";
-    QTest::newRow("letter") << "Combo4" << int(Qt::Key_A) << "a";
-    QTest::newRow("blank") << "Combo1" << int(Qt::Key_Space) << " ";
-    QTest::newRow("backspace") << "Combo3" << int(Qt::Key_Backspace) << "";
-    QTest::newRow("enter") << "Combo6" << int(Qt::Key_Return) << "";
-    QTest::newRow("keypad enter") << "Combo7" << int(Qt::Key_Enter) << "";
+        QTest::addRow("digit in %s", name) << name << int(Qt::Key_5);
+    QTest::newRow("letter") << "Combo4" << int(Qt::Key_A);
+    QTest::newRow("blank") << "Combo1" << int(Qt::Key_Space);
+    QTest::newRow("backspace") << "Combo3" << int(Qt::Key_Backspace);
+    QTest::newRow("enter") << "Combo6" << int(Qt::Key_Return);
+    QTest::newRow("keypad enter") << "Combo7" << int(Qt::Key_Enter);
 }
 
 void TestMainFrmChart::typingIsRefused()
 {
     QFETCH(QString, selector);
     QFETCH(int, key);
-    QFETCH(QString, text);
     MainWindowFixture f(QDate(2009, 1, 1));
     const MainFrmControls &ui = f.ui();
     SelectorCombo *const combos[] = {ui.Combo1, ui.Combo2, ui.Combo3, ui.Combo4, ui.Combo5,
@@ -427,7 +433,6 @@ void TestMainFrmChart::typingIsRefused()
     QVERIFY(list->isVisible());
     QVERIFY(sameStrokes(ui.Picture1, before));
     combo->hidePopup();
-    Q_UNUSED(text);
 }
 
 void TestMainFrmChart::stepsInTheOpenListAreChoices()

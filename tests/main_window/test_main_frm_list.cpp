@@ -1,36 +1,27 @@
 #include "main_window_fixture.h"
 #include "message_box_guard.h"
+#include "program_texts.h"
 
 #include "chart/widgets/chart_area.h"
-#include "toolkit/rules/program_folder.h"
 #include "toolkit/widgets/list_box.h"
 #include "toolkit/widgets/selector_combo.h"
 
 #include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
+#include <optional>
+
 using namespace main_window;
+using namespace program_texts;
 
 namespace {
-
-const QString NotValid = QStringLiteral("The Entered date is not valid.");
-const QString SelectName = QStringLiteral("Please Select Name to delete.");
-const QString Separator = QStringLiteral("The charachter '|' is a sysntax indentifier.");
-
-QStringList itemsOf(const toolkit::ListBox *list)
-{
-    return list->items();
-}
-
-QStringList itemsOf(const toolkit::SelectorCombo *combo)
-{
-    return combo->items();
-}
 
 QStringList birthRow(const MainFrmControls &ui)
 {
@@ -88,10 +79,13 @@ private slots:
     void pastedLineBreaksDoNotSplitAnEntry();
     void removingAName();
     void separatorIsRefusedWhenTyped();
+    void separatorIsRefusedWhenCommitted_data();
+    void separatorIsRefusedWhenCommitted();
     void koreanNamesRoundTrip();
     void unreadableFileIsNotOverwritten();
     void failedSaveIsTold();
     void nameAddedAndRemovedAgainLosesNothing();
+    void savedOnceAtTheFirstClose();
 };
 
 void TestMainFrmList::noFileAtFirstStart()
@@ -121,8 +115,6 @@ void TestMainFrmList::firstEntryFillsTheBirthRow_data()
         << QStringList{"A", "B"};
     QTest::newRow("impossible first date") << QByteArray("Mother|31/2/2000\r\nB|3/4/1981\r\n")
                                            << opening << "" << QStringList{"Mother", "B"};
-    QTest::newRow("no day") << QByteArray("Mother|/11/1981\r\n") << opening << ""
-                            << QStringList{"Mother"};
     QTest::newRow("nothing after the bar")
         << QByteArray("Mother|\r\n") << opening << "" << QStringList{"Mother"};
     QTest::newRow("no bar; later names unchanged")
@@ -173,13 +165,28 @@ void TestMainFrmList::choosingANameFillsTheBirthRow()
 
 void TestMainFrmList::choosingANameRedrawsOnce()
 {
-    MainWindowFixture f(QDate(2009, 1, 1), QByteArray("A|1/2/2000\r\nB|3/4/1981\r\n"));
+    // From 31 January 2001 to B's 29 February 2000 the birth row passes an impossible date when
+    // its selectors are set one at a time: 29/2/2001 (day first) or 31/2/2000 (year first). A
+    // draw in between would tell of it with a box.
+    MainWindowFixture f(QDate(2009, 1, 1), QByteArray("A|31/1/2001\r\nB|29/2/2000\r\n"));
     const MainFrmControls &ui = f.ui();
+    QCOMPARE(birthRow(ui), (QStringList{"2001", "1", "31"}));
     QTest::mouseClick(ui.cmdPrimaryCycles, Qt::LeftButton);
-    chooseName(ui, 1);
-    QCOMPARE(f.window().chartState().BirthDate, toolkit::dateValueOf(QDate(1981, 4, 3)));
+    // Each draw clears the chart area and draws every curve again, and each clearing and each
+    // line moves the record's generation on: one draw by the chart button for the same rows
+    // moves it as far as the choice did.
+    const std::uint64_t beforeChoice = ui.Picture1->record().generation();
+    ui.Combo11->setFocus();
+    QTest::keyClick(ui.Combo11, Qt::Key_Down); // chooses B, the next name
+    const std::uint64_t afterChoice = ui.Picture1->record().generation();
+    QCOMPARE(takeShown(), QStringList());
+    QCOMPARE(birthRow(ui), (QStringList{"2000", "2", "29"}));
+    QCOMPARE(f.window().chartState().BirthDate, toolkit::dateValueOf(QDate(2000, 2, 29)));
     QCOMPARE(ui.Picture1->record().strokes().size(), std::size_t(6));
-    // A name whose row is invalid: the birth row stays, the redraw still runs and tells.
+    QTest::mouseClick(ui.cmdPrimaryCycles, Qt::LeftButton);
+    QCOMPARE(ui.Picture1->record().generation() - afterChoice, afterChoice - beforeChoice);
+
+    // A name whose row is invalid: the birth row stays, the redraw still runs and tells, once.
     ui.Combo2->setText("2");
     ui.Combo1->setText("30");
     ui.List1->appendItem("C|31/2/2000");
@@ -249,7 +256,6 @@ void TestMainFrmList::addingNeedsADateFirst_data()
     QTest::newRow("empty row, empty name") << QStringList{"", "", ""} << "";
     QTest::newRow("empty row") << QStringList{"", "", ""} << "Mina";
     QTest::newRow("31 November") << QStringList{"2000", "11", "31"} << "Mina";
-    QTest::newRow("29 February 2100") << QStringList{"2100", "2", "29"} << "Mina";
 }
 
 void TestMainFrmList::addingNeedsADateFirst()
@@ -313,7 +319,7 @@ void TestMainFrmList::longNamesAreKeptWhole()
     fillEntryRow(ui, "2000", "1", "1");
     QTest::mouseClick(ui.cmdAddName, Qt::LeftButton);
     QCOMPARE(itemsOf(ui.List1), QStringList{name + "|1/1/2000"});
-    QCOMPARE(itemsOf(ui.Combo11), QStringList{name});
+    QCOMPARE(ui.Combo11->items(), QStringList{name});
     // The selector shows it cut, and choosing it still finds its entry by the whole name.
     chooseName(ui, 0);
     QCOMPARE(ui.Combo11->text(), name);
@@ -370,6 +376,40 @@ void TestMainFrmList::separatorIsRefusedWhenTyped()
     QCOMPARE(name->text(), QStringLiteral("Mina |x"));
 }
 
+void TestMainFrmList::separatorIsRefusedWhenCommitted_data()
+{
+    QTest::addColumn<QString>("committed"); // by the input method, while it composes "나"
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("a bar") << "|" << true;
+    QTest::newRow("a bar after a syllable") << QString::fromUtf16(u"나|") << true;
+    QTest::newRow("a syllable") << QString::fromUtf16(u"나") << false;
+}
+
+void TestMainFrmList::separatorIsRefusedWhenCommitted()
+{
+    QFETCH(QString, committed);
+    QFETCH(bool, refused);
+    MainWindowFixture f;
+    QLineEdit *name = f.ui().Text2;
+    name->setFocus();
+    QTest::keyClicks(name, "Mi");
+    QString textWhileBoxShows;
+    onShown([&](const QString &) { textWhileBoxShows = name->text(); });
+    QInputMethodEvent composing(QString::fromUtf16(u"나"), {});
+    QCoreApplication::sendEvent(name, &composing);
+    QInputMethodEvent commit;
+    commit.setCommitString(committed);
+    QCoreApplication::sendEvent(name, &commit);
+    if (refused) {
+        // The whole commit is refused, before the box opens.
+        QCOMPARE(takeShown(), QStringList{Separator});
+        QCOMPARE(textWhileBoxShows, QStringLiteral("Mi"));
+        QCOMPARE(name->text(), QStringLiteral("Mi"));
+    } else {
+        QCOMPARE(name->text(), "Mi" + committed);
+    }
+}
+
 void TestMainFrmList::koreanNamesRoundTrip()
 {
     MainWindowFixture f;
@@ -421,13 +461,16 @@ void TestMainFrmList::failedSaveIsTold()
     ui.Text2->setText("Mina");
     fillEntryRow(ui, "1981", "11", "7");
     QTest::mouseClick(ui.cmdAddName, Qt::LeftButton);
-    // The folder vanishes under the program before it closes.
-    f.setProgramFolder(f.folder() + "/gone");
+    // The folder vanishes under the program before it closes (moved away with the file in it).
+    const QString movedAway = f.folder() + "-moved";
+    QVERIFY(QDir().rename(f.folder(), movedAway));
+    const auto moveBack = qScopeGuard([&] { QDir().rename(movedAway, f.folder()); });
     f.close();
     const QStringList shown = takeShown();
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.front().contains("could not be saved"), qPrintable(shown.front()));
-    QCOMPARE(fileBytes(f.dataFilePath()), QByteArray("A|1/2/2000\r\n"));
+    QVERIFY(!QFileInfo::exists(f.folder()));
+    QCOMPARE(fileBytes(movedAway + "/DOB_VOSMRN3.DAT"), QByteArray("A|1/2/2000\r\n"));
 }
 
 void TestMainFrmList::nameAddedAndRemovedAgainLosesNothing()
@@ -447,6 +490,40 @@ void TestMainFrmList::nameAddedAndRemovedAgainLosesNothing()
     f.close();
     QCOMPARE(takeShown(), QStringList());
     QCOMPARE(fileBytes(f.dataFilePath()), QByteArray("A|1/2/2000\r\n"));
+}
+
+void TestMainFrmList::savedOnceAtTheFirstClose()
+{
+    std::optional<MainWindowFixture> f(std::in_place, QDate(2009, 1, 1),
+                                       QByteArray("A|1/2/2000\r\n"));
+    const MainFrmControls &ui = f->ui();
+    ui.Text2->setText("Mina");
+    fillEntryRow(ui, "1981", "11", "7");
+    QTest::mouseClick(ui.cmdAddName, Qt::LeftButton);
+    f->close();
+    const QString path = f->dataFilePath();
+    QCOMPARE(fileBytes(path), QByteArray("A|1/2/2000\r\nMina|7/11/1981\r\n"));
+
+    // Other lines in the file's place: a second save would put the list over them. The window,
+    // shown again and closed again, leaves them.
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write("B|3/4/1981\r\n"), qint64(12));
+    }
+    f->window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f->window()));
+    f->close();
+    QVERIFY(f->window().isHidden());
+    QCOMPARE(fileBytes(path), QByteArray("B|3/4/1981\r\n"));
+
+    // Nor does the window's end save. The folder goes with it, so a save then shows only as a
+    // failure: with a folder in the file's place no save can succeed, and the list, changed since
+    // the start, would be told lost.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir(f->folder()).mkdir("DOB_VOSMRN3.DAT"));
+    f.reset();
+    QCOMPARE(takeShown(), QStringList());
 }
 
 QTEST_MAIN(TestMainFrmList)

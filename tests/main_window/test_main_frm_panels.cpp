@@ -1,7 +1,6 @@
 #include "main_window_fixture.h"
 #include "message_box_guard.h"
 
-#include "main_window/rules/center_form.h"
 #include "main_window/rules/help_topics.h"
 #include "main_window/rules/panel_state.h"
 #include "toolkit/rules/twips.h"
@@ -30,47 +29,49 @@ private slots:
 void TestMainFrmPanels::togglesWidenNarrowAndRecentre_data()
 {
     QTest::addColumn<QString>("clicks");
-    QTest::addColumn<double>("width");     // outer; 0: the width the window opened with
+    QTest::addColumn<bool>("wide");        // a panel in view; else the width the window opened with
     QTest::addColumn<bool>("listVisible"); // the list panel's frame
     QTest::addColumn<bool>("listEnabled");
     QTest::addColumn<bool>("helpEnabled");
-    QTest::newRow("list") << "l" << WideWidth << true << true << true;
-    QTest::newRow("help") << "h" << WideWidth << false << true << true;
+    QTest::newRow("list") << "l" << true << true << true << true;
+    QTest::newRow("help") << "h" << true << false << true << true;
     // The offscreen platform's frame is thinner than the narrow width allows for: closing a panel
     // puts the window back to the size it opened with.
-    QTest::newRow("list closed") << "ll" << 0.0 << false << true << true;
-    QTest::newRow("help closed") << "hh" << 0.0 << true << true << true;
-    QTest::newRow("list then help") << "lh" << WideWidth << false << false << true;
-    QTest::newRow("help then list") << "hl" << WideWidth << true << true << false;
-    QTest::newRow("list, help, help") << "lhh" << WideWidth << true << true << true;
+    QTest::newRow("list closed") << "ll" << false << false << true << true;
+    QTest::newRow("help closed") << "hh" << false << true << true << true;
+    QTest::newRow("list then help") << "lh" << true << false << false << true;
+    QTest::newRow("help then list") << "hl" << true << true << true << false;
+    QTest::newRow("list, help, help") << "lhh" << true << true << true << true;
 }
 
 void TestMainFrmPanels::togglesWidenNarrowAndRecentre()
 {
     QFETCH(QString, clicks);
-    QFETCH(double, width);
+    QFETCH(bool, wide);
     QFETCH(bool, listVisible);
     QFETCH(bool, listEnabled);
     QFETCH(bool, helpEnabled);
     MainWindowFixture f;
     const MainFrmControls &ui = f.ui();
-    const double openedWidth = f.window().outerSizeTwips().width();
     for (QChar click : clicks) {
         f.window().move(3, 5); // wherever the user had moved it
         QTest::mouseClick(click == u'l' ? ui.cmdAddRemoveShow : ui.cmdShow, Qt::LeftButton);
     }
     MainWindowFixture::settle();
-    QCOMPARE(f.window().outerSizeTwips().width(), width == 0 ? openedWidth : width);
     QCOMPARE(f.window().size().height(), toolkit::roundedPixels(7800));
     QCOMPARE(!ui.Frame2->isHidden(), listVisible);
     QVERIFY(!ui.Frame1->isHidden());
     QCOMPARE(ui.cmdAddRemoveShow->isEnabled(), listEnabled);
     QCOMPARE(ui.cmdShow->isEnabled(), helpEnabled);
-    const WindowEdges edges =
-        centredEdges(f.window().outerSizeTwips(), f.window().screenSizeTwips());
-    QCOMPARE(f.window().frameGeometry().topLeft(), toolkit::pointFromTwips(edges.left, edges.top));
+    // The outer width, and the window centred again on the offscreen screen of 800 x 800 px
+    // (12000 x 12000 twips), whose frame adds 2 px on each side. Wide: 11160 twips = 744 px, left
+    // 12000 / 2 - 11160 / 2 = 420 twips = 28 px. As opened: 525 + 4 = 529 px = 7935 twips, left
+    // 6000 - 3967.5 = 2032.5 twips = 135.5 px, rounded to 136. Top either way: 161 twips above
+    // the middle, (12000 - 322) / 2 - 7860 / 2 = 1909 twips = 127.3 px, rounded to 127.
+    QCOMPARE(f.window().frameGeometry(),
+             wide ? QRect(28, 127, 744, 524) : QRect(136, 127, 529, 524));
     // A wide window shows the panels' whole width; a narrow one none of it.
-    if (width == WideWidth) {
+    if (wide) {
         QVERIFY(ui.Frame1->geometry().right() < f.window().width());
     } else {
         QCOMPARE(f.window().width(), toolkit::roundedPixels(7875));
@@ -122,8 +123,9 @@ void TestMainFrmPanels::helpTopicNeedsAnExactName()
     MainWindowFixture f;
     const MainFrmControls &ui = f.ui();
     const QString prompt = ui.Text1->toPlainText();
-    // A text that equals no topic's name (pasted, say) changes nothing when the list is stepped
-    // from it: the step starts from no item and lands on the first.
+    // The topic is looked up by the text exactly: a choice while the field holds a text that
+    // equals no topic's name (one with a blank after it, pasted, say) leaves the help text as it
+    // is.
     ui.Combo7->setText(QStringLiteral("조언 "));
     emit ui.Combo7->chosen();
     QCOMPARE(ui.Text1->toPlainText(), prompt);

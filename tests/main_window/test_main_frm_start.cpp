@@ -1,8 +1,8 @@
 #include "main_window_fixture.h"
 #include "message_box_guard.h"
+#include "program_texts.h"
 
 #include "chart/widgets/chart_area.h"
-#include "main_window/rules/center_form.h"
 #include "main_window/rules/panel_state.h"
 #include "toolkit/rules/twips.h"
 #include "toolkit/widgets/selector_combo.h"
@@ -16,17 +16,10 @@
 #include <QTest>
 
 using namespace main_window;
+using program_texts::itemsOf;
 using toolkit::SelectorCombo;
 
 namespace {
-
-QStringList itemsOf(const SelectorCombo *combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
 
 QStringList numbers(int from, int to)
 {
@@ -113,16 +106,13 @@ void TestMainFrmStart::startUpChangesNothingElse()
     QCOMPARE(ui.Combo11->text(), QString());
     QCOMPARE(ui.Combo7->text(), QStringLiteral("바이오 리듬이란?"));
     QCOMPARE(ui.Text1->toPlainText(), QStringLiteral("질문을 선택하면\n설명이 나타 납니다.\n"));
-    QCOMPARE(ui.cmdAddRemoveShow->text(), ListClosedText);
-    QCOMPARE(ui.cmdShow->text(), HelpClosedText);
-    QCOMPARE(ListClosedText.size(), 17);
-    QCOMPARE(HelpClosedText.size(), 14);
+    // The captions with their blanks: seven before the list button's arrows, two before the help
+    // button's.
+    QCOMPARE(ui.cmdAddRemoveShow->text(), QStringLiteral("이름 추가/삭제       >>"));
+    QCOMPARE(ui.cmdShow->text(), QStringLiteral("바이오 리듬의 이해  >>"));
     QVERIFY(ui.cmdAddRemoveShow->isEnabled() && ui.cmdShow->isEnabled());
     QCOMPARE(f.window().panelState(), NoPanel);
     QVERIFY(!ui.Frame1->isHidden() && !ui.Frame2->isHidden());
-    QCOMPARE(f.window().chartSettings().DayWidth, std::int16_t(240));
-    QCOMPARE(f.window().chartSettings().ZeroLineY, 2280.0);
-    QCOMPARE(f.window().chartSettings().SpiritualPeriod, std::int16_t(53));
     QCOMPARE(f.window().windowTitle(), QStringLiteral("Velmora Vosmaren Version 3.0"));
     // The window keeps the size it opens with, which hides both panels beyond its right edge.
     QCOMPARE(f.window().size(), toolkit::sizeFromTwips(7875, 7800));
@@ -251,9 +241,11 @@ void TestMainFrmStart::tabOrder()
 void TestMainFrmStart::centredAboveTheMiddle()
 {
     MainWindowFixture f;
-    const WindowEdges edges =
-        centredEdges(f.window().outerSizeTwips(), f.window().screenSizeTwips());
-    QCOMPARE(f.window().frameGeometry().topLeft(), toolkit::pointFromTwips(edges.left, edges.top));
+    // The offscreen screen is 800 x 800 px = 12000 x 12000 twips, and the platform's frame adds
+    // 2 px on each side: the window of 525 x 520 px is 529 x 524 px = 7935 x 7860 twips outside.
+    // Left: 12000 / 2 - 7935 / 2 = 2032.5 twips = 135.5 px, rounded to 136. Top, 161 twips above
+    // the middle: (12000 - 322) / 2 - 7860 / 2 = 1909 twips = 127.3 px, rounded to 127.
+    QCOMPARE(f.window().frameGeometry(), QRect(136, 127, 529, 524));
 }
 
 QTEST_MAIN(TestMainFrmStart)

@@ -10,6 +10,7 @@
 
 #include "main_window_fixture.h"
 #include "message_box_guard.h"
+#include "program_texts.h"
 
 #include "birth_list/rules/data_file.h"
 #include "chart/widgets/chart_area.h"
@@ -41,14 +42,10 @@
 #include <random>
 
 using namespace main_window;
+using namespace program_texts;
 using chart::ChartKind;
 
 namespace {
-
-const QString NotValid = QStringLiteral("The Entered date is not valid.");
-const QString NoEntry = QStringLiteral("No entery allowed");
-const QString SelectName = QStringLiteral("Please Select Name to delete.");
-const QString Separator = QStringLiteral("The charachter '|' is a sysntax indentifier.");
 
 constexpr quint32 DefaultSeed = 20100305;
 constexpr int EventCount = 20000;
@@ -98,14 +95,6 @@ QStringList numbers(int first, int last)
     for (int n = first; n <= last; ++n)
         texts << QString::number(n);
     return texts;
-}
-
-QStringList itemsOf(const QComboBox *combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
 }
 
 QString quoted(const QStringList &texts)
@@ -301,9 +290,10 @@ private:
     void movePointer();
     void platformPaint();
 
-    // Input.
-    QStringList event(const QString &what, const std::function<void()> &input,
-                      bool catchUp = false);
+    // Input. deliver() logs one input event, sends it, lets the window handle what it queued
+    // and returns the texts of the boxes it brought.
+    QStringList deliver(const QString &what, const std::function<void()> &input,
+                        bool catchUp = false);
     std::optional<QPoint> windowPoint(QWidget *target, QPoint local) const;
     QStringList click(QWidget *target, const QString &what, bool *sent = nullptr,
                       bool catchUp = false);
@@ -659,7 +649,7 @@ void TestRandomUse::selectRow()
         return;
     }
     const QStringList shown =
-        event(QStringLiteral("click row %1 of List1").arg(row), [&] { clickWindowAt(*point); });
+        deliver(QStringLiteral("click row %1 of List1").arg(row), [&] { clickWindowAt(*point); });
     m_selected = row;
     afterEvent({}, shown);
 }
@@ -734,7 +724,7 @@ void TestRandomUse::keyInDateSelector(int n)
         // Hangul through the input method: the whole commit is refused with one box.
         if (chance(0.5)) {
             const QStringList shown =
-                event(QStringLiteral("compose in ") + fieldName(n), [this, n] {
+                deliver(QStringLiteral("compose in ") + fieldName(n), [this, n] {
                     QInputMethodEvent composing(syllables(1), {});
                     QCoreApplication::sendEvent(field(n), &composing);
                 });
@@ -820,7 +810,7 @@ void TestRandomUse::keyInNameBox()
         afterEvent(e, chance(0.5) ? typeCharacter(n, '|') : key(n, Qt::Key_Bar, Qt::ShiftModifier));
     } else if (kind < 7) {
         if (chance(0.5)) {
-            afterEvent({}, event(QStringLiteral("compose in Text2"), [this] {
+            afterEvent({}, deliver(QStringLiteral("compose in Text2"), [this] {
                            QInputMethodEvent composing(syllables(1), {});
                            QCoreApplication::sendEvent(m_ui->Text2, &composing);
                        }));
@@ -893,24 +883,24 @@ void TestRandomUse::chooseFromList(int n)
             const Qt::Key k = chance(0.5) ? Qt::Key_2 : Qt::Key_Return;
             Expectation e;
             e.boxes << NoEntry;
-            afterEvent(e, event(QStringLiteral("key %1 in the open list of %2")
-                                    .arg(QKeySequence(k).toString(), fieldName(n)),
-                                [view, k] { QTest::keyClick(view, k); }));
+            afterEvent(e, deliver(QStringLiteral("key %1 in the open list of %2")
+                                      .arg(QKeySequence(k).toString(), fieldName(n)),
+                                  [view, k] { QTest::keyClick(view, k); }));
             continue;
         }
         const auto [k, by] = steps[pick(4)];
         stepped(n, by,
-                event(QStringLiteral("key %1 in the open list of %2")
-                          .arg(QKeySequence(k).toString(), fieldName(n)),
-                      [view, k = k] { QTest::keyClick(view, k); }));
+                deliver(QStringLiteral("key %1 in the open list of %2")
+                            .arg(QKeySequence(k).toString(), fieldName(n)),
+                        [view, k = k] { QTest::keyClick(view, k); }));
         if (!view->isVisible())
             fail(QStringLiteral("a step closed the list of %1").arg(fieldName(n)));
     }
     if (!m_error.isEmpty())
         return;
     if (chance(0.15)) {
-        afterEvent({}, event(QStringLiteral("Escape in the open list of ") + fieldName(n),
-                             [view] { QTest::keyClick(view, Qt::Key_Escape); }));
+        afterEvent({}, deliver(QStringLiteral("Escape in the open list of ") + fieldName(n),
+                               [view] { QTest::keyClick(view, Qt::Key_Escape); }));
         if (view->isVisible())
             fail(QStringLiteral("Escape left the list open"));
         return;
@@ -920,8 +910,8 @@ void TestRandomUse::chooseFromList(int n)
     view->scrollTo(index);
     const QPoint at = view->visualRect(index).intersected(view->viewport()->rect()).center();
     const QStringList shown =
-        event(QStringLiteral("choose row %1 (%2) of %3").arg(row).arg(items[row], fieldName(n)),
-              [view, at] { QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at); });
+        deliver(QStringLiteral("choose row %1 (%2) of %3").arg(row).arg(items[row], fieldName(n)),
+                [view, at] { QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at); });
     if (view->isVisible()) {
         box->hidePopup();
         fail(QStringLiteral("the list stayed open after the choice"));
@@ -965,7 +955,7 @@ void TestRandomUse::movePointer()
     if (!point)
         return;
     QWindow *window = m_f->window().windowHandle();
-    const QStringList shown = event(
+    const QStringList shown = deliver(
         QStringLiteral("move the pointer to %1,%2 of Picture1").arg(at.x()).arg(at.y()),
         [&] { QTest::mouseMove(window, *point); }, true);
     // The readout tells the time under the pointer on the condition date of the chart drawn
@@ -985,7 +975,7 @@ void TestRandomUse::platformPaint()
 {
     ++m_paints;
     QWindow *window = m_f->window().windowHandle();
-    const QStringList shown = event(
+    const QStringList shown = deliver(
         QStringLiteral("platform paint"),
         [window] {
             QExposeEvent expose(QRegion(QRect(QPoint(), window->size())));
@@ -999,8 +989,8 @@ void TestRandomUse::platformPaint()
 
 // ---- Input -------------------------------------------------------------------------------------
 
-QStringList TestRandomUse::event(const QString &what, const std::function<void()> &input,
-                                 bool catchUp)
+QStringList TestRandomUse::deliver(const QString &what, const std::function<void()> &input,
+                                   bool catchUp)
 {
     m_log.push_back(QStringLiteral("#%1 %2").arg(m_events).arg(what));
     if (m_log.size() > LogLength)
@@ -1039,7 +1029,7 @@ QStringList TestRandomUse::click(QWidget *target, const QString &what, bool *sen
         *sent = point.has_value();
     if (!point)
         return {};
-    return event(
+    return deliver(
         what, [&] { clickWindowAt(*point); }, catchUp);
 }
 
@@ -1056,19 +1046,19 @@ void TestRandomUse::clickWindowAt(QPoint point)
 QStringList TestRandomUse::key(int n, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     const QString name = QKeySequence(int(key) | int(modifiers)).toString();
-    return event(QStringLiteral("key %1 in %2").arg(name, fieldName(n)),
-                 [&] { QTest::keyClick(field(n), key, modifiers); });
+    return deliver(QStringLiteral("key %1 in %2").arg(name, fieldName(n)),
+                   [&] { QTest::keyClick(field(n), key, modifiers); });
 }
 
 QStringList TestRandomUse::typeCharacter(int n, char c)
 {
-    return event(QStringLiteral("type '%1' in %2").arg(QChar(c)).arg(fieldName(n)),
-                 [&] { QTest::keyClick(field(n), c); });
+    return deliver(QStringLiteral("type '%1' in %2").arg(QChar(c)).arg(fieldName(n)),
+                   [&] { QTest::keyClick(field(n), c); });
 }
 
 QStringList TestRandomUse::commit(int n, const QString &text)
 {
-    return event(QStringLiteral("commit \"%1\" in %2").arg(text, fieldName(n)), [&] {
+    return deliver(QStringLiteral("commit \"%1\" in %2").arg(text, fieldName(n)), [&] {
         QInputMethodEvent committed;
         committed.setCommitString(text);
         QCoreApplication::sendEvent(field(n), &committed);

@@ -1,3 +1,5 @@
+#include "program_texts.h"
+
 #include "toolkit/rules/text_items.h"
 #include "toolkit/widgets/selector_combo.h"
 
@@ -6,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using program_texts::itemsOf;
 using toolkit::SelectorCombo;
 
 class TestSelectorCombo : public QObject
@@ -62,10 +65,7 @@ void TestSelectorCombo::keepsTheOrderItemsWereAddedIn()
 {
     m_combo->setText("7");
     m_combo->appendItems({"5", "4"});
-    QStringList items;
-    for (int i = 0; i < m_combo->count(); ++i)
-        items << m_combo->itemText(i);
-    QCOMPARE(items, QStringList({"1", "2", "3", "10", "11", "5", "4"}));
+    QCOMPARE(itemsOf(m_combo), QStringList({"1", "2", "3", "10", "11", "5", "4"}));
     QCOMPARE(m_combo->text(), QStringLiteral("7"));
 }
 
