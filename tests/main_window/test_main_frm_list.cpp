@@ -64,6 +64,17 @@ class TestMainFrmList : public GuardedTest
 {
     Q_OBJECT
 
+    // Text2 with the focus and "Mi" typed into it; `textWhileBoxShows` takes its text as a box
+    // shows.
+    QLineEdit *nameBoxWithMi(MainWindowFixture &f, QString &textWhileBoxShows)
+    {
+        QLineEdit *name = f.ui().Text2;
+        name->setFocus();
+        QTest::keyClicks(name, "Mi");
+        onShown([&textWhileBoxShows, name](const QString &) { textWhileBoxShows = name->text(); });
+        return name;
+    }
+
 private slots:
     void noFileAtFirstStart();
     void firstEntryFillsTheBirthRow_data();
@@ -360,11 +371,8 @@ void TestMainFrmList::removingAName()
 void TestMainFrmList::separatorIsRefusedWhenTyped()
 {
     MainWindowFixture f;
-    QLineEdit *name = f.ui().Text2;
-    name->setFocus();
-    QTest::keyClicks(name, "Mi");
     QString textWhileBoxShows;
-    onShown([&](const QString &) { textWhileBoxShows = name->text(); });
+    QLineEdit *name = nameBoxWithMi(f, textWhileBoxShows);
     QTest::keyClick(name, Qt::Key_Bar, Qt::ShiftModifier);
     QCOMPARE(takeShown(), QStringList{Separator});
     QCOMPARE(textWhileBoxShows, QStringLiteral("Mi"));
@@ -390,11 +398,8 @@ void TestMainFrmList::separatorIsRefusedWhenCommitted()
     QFETCH(QString, committed);
     QFETCH(bool, refused);
     MainWindowFixture f;
-    QLineEdit *name = f.ui().Text2;
-    name->setFocus();
-    QTest::keyClicks(name, "Mi");
     QString textWhileBoxShows;
-    onShown([&](const QString &) { textWhileBoxShows = name->text(); });
+    QLineEdit *name = nameBoxWithMi(f, textWhileBoxShows);
     QInputMethodEvent composing(QString::fromUtf16(u"나"), {});
     QCoreApplication::sendEvent(name, &composing);
     QInputMethodEvent commit;

@@ -39,6 +39,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 
 using namespace main_window;
@@ -285,6 +286,7 @@ private:
     void keyInDateSelector(int n);
     void keyInNameSelector();
     void keyInNameBox();
+    void eraseInField(int n, bool back);
     void chooseFromList(int n);
     void stepped(int n, int by, const QStringList &shown);
     void movePointer();
@@ -526,52 +528,36 @@ void TestRandomUse::clickToggle(bool list)
     const QStringList shown = click(
         button, list ? QStringLiteral("click cmdAddRemoveShow") : QStringLiteral("click cmdShow"),
         nullptr, true);
-    // In both panels' state only the button of the panel in view acts.
-    const Panels before = m_panels;
-    if (list) {
-        switch (before) {
-        case Panels::N:
-            m_panels = Panels::L;
-            m_listFrameVisible = true;
-            break;
-        case Panels::L:
-            m_panels = Panels::N;
-            m_everClosed = true;
-            m_listFrameVisible = false;
-            break;
-        case Panels::H:
-            m_panels = Panels::HL;
-            m_listFrameVisible = true;
-            break;
-        case Panels::LH:
-            break;
-        case Panels::HL:
-            m_panels = Panels::H;
-            m_listFrameVisible = false;
-            break;
+    // What a click on each button leads to from each state: the state after it, whether the list
+    // panel's frame then shows, and whether a panel closed. In both panels' state only the button
+    // of the panel in view acts.
+    struct Toggle
+    {
+        Panels after;
+        bool listFrameVisible;
+        bool closes = false;
+    };
+    struct Row
+    {
+        Panels before;
+        std::optional<Toggle> list, help;
+    };
+    static const Row table[] = {
+        {Panels::N, Toggle{Panels::L, true}, Toggle{Panels::H, false}},
+        {Panels::L, Toggle{Panels::N, false, true}, Toggle{Panels::LH, false}},
+        {Panels::H, Toggle{Panels::HL, true}, Toggle{Panels::N, true, true}},
+        {Panels::LH, std::nullopt, Toggle{Panels::L, true}},
+        {Panels::HL, Toggle{Panels::H, false}, std::nullopt},
+    };
+    for (const Row &row : table) {
+        if (row.before != m_panels)
+            continue;
+        if (const std::optional<Toggle> &toggle = list ? row.list : row.help) {
+            m_panels = toggle->after;
+            m_listFrameVisible = toggle->listFrameVisible;
+            m_everClosed = m_everClosed || toggle->closes;
         }
-    } else {
-        switch (before) {
-        case Panels::N:
-            m_panels = Panels::H;
-            m_listFrameVisible = false;
-            break;
-        case Panels::L:
-            m_panels = Panels::LH;
-            m_listFrameVisible = false;
-            break;
-        case Panels::H:
-            m_panels = Panels::N;
-            m_everClosed = true;
-            m_listFrameVisible = true;
-            break;
-        case Panels::LH:
-            m_panels = Panels::L;
-            m_listFrameVisible = true;
-            break;
-        case Panels::HL:
-            break;
-        }
+        break;
     }
     afterEvent({}, shown);
 }
@@ -773,13 +759,7 @@ void TestRandomUse::keyInNameSelector()
         placeCaretIfUnknown(n);
         if (!m_error.isEmpty())
             return;
-        const bool back = kind == 11;
-        const QStringList shown = key(n, back ? Qt::Key_Backspace : Qt::Key_Delete);
-        if (back && *line.caret > 0)
-            line.text.remove(--*line.caret, 1);
-        else if (!back && *line.caret < line.text.size())
-            line.text.remove(*line.caret, 1);
-        afterEvent(e, shown);
+        eraseInField(n, kind == 11);
     } else if (kind < 15) {
         const Qt::Key k = kind == 13 ? Qt::Key_Home : Qt::Key_End;
         const QStringList shown = key(n, k);
@@ -788,6 +768,18 @@ void TestRandomUse::keyInNameSelector()
     } else {
         afterEvent(e, key(n, Qt::Key_Return));
     }
+}
+
+// Backspace (back) or Delete in a text field; the model's text and caret follow.
+void TestRandomUse::eraseInField(int n, bool back)
+{
+    Line &line = m_fields[n];
+    const QStringList shown = key(n, back ? Qt::Key_Backspace : Qt::Key_Delete);
+    if (back && *line.caret > 0)
+        line.text.remove(--*line.caret, 1);
+    else if (!back && *line.caret < line.text.size())
+        line.text.remove(*line.caret, 1);
+    afterEvent({}, shown);
 }
 
 // The name box of the list panel: "|" is refused with a box, whether typed or committed.
@@ -830,13 +822,7 @@ void TestRandomUse::keyInNameBox()
         }
         afterEvent(e, shown);
     } else if (kind < 9) {
-        const bool back = kind == 7;
-        const QStringList shown = key(n, back ? Qt::Key_Backspace : Qt::Key_Delete);
-        if (back && *line.caret > 0)
-            line.text.remove(--*line.caret, 1);
-        else if (!back && *line.caret < line.text.size())
-            line.text.remove(*line.caret, 1);
-        afterEvent(e, shown);
+        eraseInField(n, kind == 7);
     } else {
         static const std::array<Qt::Key, 3> keys{Qt::Key_Left, Qt::Key_Right, Qt::Key_End};
         const Qt::Key k = keys[kind - 9];
