@@ -96,6 +96,7 @@ private slots:
     void highDensityScreensGetTheirOwnPixels();
     void theWidgetShowsWhatItsRecordHolds_data();
     void theWidgetShowsWhatItsRecordHolds();
+    void drawingOrClearingRepaintsTheAreaOnce();
 };
 
 void TestChartArea::fixedContents_data()
@@ -238,6 +239,48 @@ void TestChartArea::theWidgetShowsWhatItsRecordHolds()
         QVERIFY2(shown == painted(whole, ratio),
                  qPrintable(QStringLiteral("after step %1").arg(i)));
     }
+}
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Whoever draws on the area, or clears it, need not ask for its repaint: a chart's many lines
+// bring one repaint, and one after the next paint again.
+void TestChartArea::drawingOrClearingRepaintsTheAreaOnce()
+{
+    ChartArea area;
+    area.resize(toolkit::sizeFromTwips(ChartAreaWidth, ChartAreaHeight));
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    PaintCounter counter(&area);
+    QCoreApplication::processEvents();
+    counter.paints = 0;
+
+    draw(Step::Divine, area.canvas());
+    QTRY_COMPARE(counter.paints, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 1);
+
+    area.canvas().setPoint(100, 100);
+    QTRY_COMPARE(counter.paints, 2);
+    area.canvas().lineTo(200, 200);
+    QTRY_COMPARE(counter.paints, 3);
+    area.clear();
+    QTRY_COMPARE(counter.paints, 4);
+    QVERIFY(area.record().strokes().empty());
 }
 
 QTEST_MAIN(TestChartArea)
