@@ -34,6 +34,7 @@ MainFrm::MainFrm(toolkit::Environment environment, QWidget *parent)
     setFont(toolkit::interfaceFont());
     setClientSizeTwips(LayoutClientWidth, LayoutClientHeight);
 
+    // The window's own controls, then the help panel over them, then the list panel over that.
     layOutMainFrm(this, m_ui);
     m_helpPanel = new HelpPanel(this);
     static_cast<HelpPanelControls &>(m_ui) = m_helpPanel->controls();
