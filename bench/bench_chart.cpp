@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QProcess>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,32 +48,6 @@ int runAtEachRatio(int argc, char *argv[])
     return status;
 }
 
-void showAndWait(main_window::MainFrm &window)
-{
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window, 20000))
-        qFatal("the main window was not shown");
-}
-
-// The two windows side by side, so that neither hides the other's chart area from the X server.
-void placeSideBySide(main_window::MainFrm &left, main_window::MainFrm &right)
-{
-    // Each window centres itself again on its first paint; wait for that, then place them.
-    QTest::qWait(200);
-    left.move(0, 0);
-    right.move(left.frameGeometry().width(), 0);
-    const bool apart = QTest::qWaitFor(
-        [&] { return !left.frameGeometry().intersects(right.frameGeometry()); }, 5000);
-    QTest::qWait(200);
-    const QRect screen = left.screen()->geometry();
-    const bool onScreen =
-        screen.contains(left.frameGeometry()) && screen.contains(right.frameGeometry());
-    if (!apart || !onScreen)
-        std::printf("note: the windows %s (screen %dx%d)\n",
-                    apart ? "do not fit on the screen" : "overlap", screen.width(),
-                    screen.height());
-}
-
 void reportFrameShare(const char *what, double ms)
 {
     const double share = ms / FrameMs;
@@ -91,15 +64,13 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QTemporaryDir folder;
-    const toolkit::Environment environment =
-        benchEnvironment([path = folder.path()] { return path; });
-    main_window::MainFrm window(environment); // runs the commands
-    main_window::MainFrm bare(environment);   // never draws a chart
-    showAndWait(window);
-    showAndWait(bare);
-    placeSideBySide(window, bare);
+    // Side by side, so that neither hides the other's chart area from the X server.
+    const auto shown = shownMainWindow(folder.path(), QPoint(0, 0)); // runs the commands
+    const auto bareShown =                                           // never draws a chart
+        shownMainWindow(folder.path(), QPoint(shown->frameGeometry().right() + 20, 0));
+    main_window::MainFrm &window = *shown;
     chart::ChartArea *area = window.controls().Picture1;
-    chart::ChartArea *bareArea = bare.controls().Picture1;
+    chart::ChartArea *bareArea = bareShown->controls().Picture1;
 
     std::printf("platform %s, device pixel ratio %.2f (QT_SCALE_FACTOR=%s), chart area %dx%d "
                 "device pixels\n",
