@@ -98,7 +98,8 @@ private:
         const double dx = b.x() - a.x();
         if (left == right) {
             // Most lines stay inside one column: a line spans a twip, a device pixel several.
-            // This is the loop below for that one column, where the line starts at a's height.
+            // This is the loop below for that one column, where the line starts at a's height;
+            // its end is worked as the loop works it, to the last bit, so both give one pixel.
             if (left < -m_pen || left > m_width)
                 return;
             const double yb = dx > 0 ? a.y() + (b.y() - a.y()) * dx / dx : b.y();

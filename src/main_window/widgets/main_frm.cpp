@@ -36,8 +36,8 @@ MainFrm::MainFrm(toolkit::Environment environment, QWidget *parent)
 
     // The window's own controls, then the help panel over them, then the list panel over that.
     layOutMainFrm(this, m_ui);
-    m_helpPanel = new HelpPanel(this);
-    static_cast<HelpPanelControls &>(m_ui) = m_helpPanel->controls();
+    const auto *helpPanel = new HelpPanel(this); // a child of the window, which owns it
+    static_cast<HelpPanelControls &>(m_ui) = helpPanel->controls();
     m_listPanel = new ListPanel(m_env, this);
     static_cast<ListPanelControls &>(m_ui) = m_listPanel->controls();
     m_birthRow = DateRow(m_ui.Combo1, m_ui.Combo2, m_ui.Combo3);

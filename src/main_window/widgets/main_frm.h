@@ -11,7 +11,6 @@
 
 namespace main_window {
 
-class HelpPanel;
 class ListPanel;
 
 // The chart on show and the dates it was drawn for.
@@ -76,7 +75,6 @@ private:
 
     toolkit::Environment m_env;
     MainFrmControls m_ui{};
-    HelpPanel *m_helpPanel = nullptr;
     ListPanel *m_listPanel = nullptr;
     DateRow m_birthRow;
     DateRow m_conditionRow;
